@@ -1,0 +1,235 @@
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace {
+
+// QSettings fixes the user's config folder at its first use, so the private
+// folder is set up during static initialisation, before main() runs.
+QTemporaryDir& ConfigHome() {
+  static QTemporaryDir dir;
+  return dir;
+}
+const bool configHomeSet = [] {
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
+  return true;
+}();
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(configHomeSet && ConfigHome().isValid());
+    path_ = platform::SettingsStore().location();
+    // Never touch the real user's settings.
+    ASSERT_TRUE(path_.startsWith(ConfigHome().path() + QLatin1Char('/'))) << path_.toStdString();
+    ASSERT_TRUE(path_.endsWith(QLatin1String("/Duskmoor/Tintwright.conf"))) << path_.toStdString();
+    QFile::remove(path_);
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+  }
+  void TearDown() override {
+    QFile::setPermissions(QFileInfo(path_).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(path_);
+  }
+
+  void writeRaw(const QByteArray& content) {
+    QFile f(path_);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(content), content.size());
+  }
+  QByteArray readRaw() {
+    QFile f(path_);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  static bool IsRoot() { return geteuid() == 0; }
+
+  QString path_;
+};
+
+TEST_F(SettingsStoreTest, MissingValuesGiveDefaults) {
+  platform::SettingsStore store;
+  EXPECT_FALSE(store.contains("layout"));
+  EXPECT_TRUE(store.readBool("uppercase", true));
+  EXPECT_FALSE(store.readBool("uppercase", false));
+  EXPECT_EQ(store.readInteger("layout", 2), 2);
+  EXPECT_EQ(store.readString("palettename", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveANewStore) {
+  const QString strings[] = {
+      "",         "plain",        "a, b, c",        "\"quoted\"", "@Variant(x)", "@@", "line\nbreak",
+      "tab\there", "semi;colon=1", "#not a comment", " padded ",   "Grün ✓",      "C:\\dir\\f.plt",
+  };
+  const int integers[] = {0, -1, 2, 14772545, INT_MAX, INT_MIN};
+  {
+    platform::SettingsStore store;
+    store.writeBool("yes", true);
+    store.writeBool("no", false);
+    for (size_t i = 0; i < std::size(integers); ++i) store.writeInteger(QString("int%1").arg(i), integers[i]);
+    for (size_t i = 0; i < std::size(strings); ++i) store.writeString(QString("str%1").arg(i), strings[i]);
+  }
+  const QByteArray raw = readRaw();
+  EXPECT_TRUE(raw.contains("yes=TRUE\n")) << raw.toStdString();
+  EXPECT_TRUE(raw.contains("no=FALSE\n")) << raw.toStdString();
+
+  platform::SettingsStore store;
+  EXPECT_TRUE(store.readBool("yes", false));
+  EXPECT_FALSE(store.readBool("no", true));
+  for (size_t i = 0; i < std::size(integers); ++i) {
+    SCOPED_TRACE(integers[i]);
+    EXPECT_EQ(store.readInteger(QString("int%1").arg(i), 7), integers[i]);
+  }
+  for (size_t i = 0; i < std::size(strings); ++i) {
+    SCOPED_TRACE(strings[i].toStdString());
+    EXPECT_TRUE(store.contains(QString("str%1").arg(i)));
+    EXPECT_EQ(store.readString(QString("str%1").arg(i), "default"), strings[i]);
+  }
+}
+
+TEST_F(SettingsStoreTest, ReadsBooleanWordsAndIntegersStrictly) {
+  writeRaw(
+      "[General]\n"
+      "b_Y=Y\nb_y=y\nb_yes=Yes\nb_TRUE=TRUE\nb_true=true\n"
+      "b_N=N\nb_no=no\nb_NO=NO\nb_false=False\n"
+      "b_1=1\nb_0=0\nb_on=on\nb_empty=\nb_TRUEish=TRUEx\nb_list=TRUE, FALSE\n"
+      "i_42=42\ni_neg=-7\ni_max=2147483647\ni_min=-2147483648\n"
+      "i_over=2147483648\ni_under=-2147483649\ni_hex=0x10\ni_exp=1e3\ni_frac=3.5\n"
+      "i_suffix=12abc\ni_empty=\ni_word=TRUE\ni_list=1, 2\n");
+  platform::SettingsStore store;
+  struct BoolRow {
+    const char* key;
+    int expected;  // 1 true, 0 false, -1 default
+  };
+  const BoolRow bools[] = {
+      {"b_Y", 1},      {"b_y", 1},  {"b_yes", 1}, {"b_TRUE", 1},  {"b_true", 1},     {"b_N", 0},
+      {"b_no", 0},     {"b_NO", 0}, {"b_false", 0}, {"b_1", -1},  {"b_0", -1},       {"b_on", -1},
+      {"b_empty", -1}, {"b_TRUEish", -1}, {"b_list", -1},
+  };
+  for (const BoolRow& row : bools) {
+    SCOPED_TRACE(row.key);
+    if (row.expected < 0) {
+      EXPECT_TRUE(store.readBool(row.key, true));
+      EXPECT_FALSE(store.readBool(row.key, false));
+    } else {
+      EXPECT_EQ(store.readBool(row.key, row.expected == 0), row.expected == 1);
+    }
+  }
+  struct IntRow {
+    const char* key;
+    int expected;  // INT_MIN + 1 stands for "the default"
+  };
+  constexpr int kDefault = INT_MIN + 1;
+  const IntRow ints[] = {
+      {"i_42", 42},          {"i_neg", -7},          {"i_max", INT_MAX},    {"i_min", INT_MIN},
+      {"i_over", kDefault},  {"i_under", kDefault},  {"i_hex", kDefault},   {"i_exp", kDefault},
+      {"i_frac", kDefault},  {"i_suffix", kDefault}, {"i_empty", kDefault}, {"i_word", kDefault},
+      {"i_list", kDefault},
+  };
+  for (const IntRow& row : ints) {
+    SCOPED_TRACE(row.key);
+    EXPECT_EQ(store.readInteger(row.key, kDefault), row.expected);
+  }
+}
+
+TEST_F(SettingsStoreTest, DamagedFilesGiveDefaultsAndCanBeRewritten) {
+  QByteArray noise(4096, '\0');
+  QRandomGenerator rng(20240517);
+  for (char& c : noise) c = static_cast<char>(rng.bounded(256));
+  struct Row {
+    const char* name;
+    QByteArray content;
+  };
+  const Row rows[] = {
+      {"random bytes", noise},
+      {"random bytes after a header", QByteArray("[General]\n") + noise},
+      {"truncated lines", "[General\nlayout\nuppercase=TR\npalettename"},
+      {"wrong types", "[General]\nlayout=@Rect(1 2 3 4)\nuppercase=@ByteArray(TRUE)\npalettename=a, b\n"},
+      {"damaged serialised variants",
+       QByteArray("[General]\nlayout=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5QFoo\\xff)\n"
+                  "uppercase=@Variant(\\0\\0\\0\\x1)\npalettename=@Variant(\\xff\\xff\\xff\\xff\\xff)\n")},
+      {"NUL bytes", QByteArray("[General]\nlayout=\0\0\0\nuppercase=\0TRUE\n", 36)},
+      {"only a BOM", "\xEF\xBB\xBF"},
+      {"keys in another section", "[Other]\nlayout=5\nuppercase=FALSE\npalettename=x\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    writeRaw(row.content);
+    {
+      platform::SettingsStore store;
+      EXPECT_EQ(store.readInteger("layout", 2), 2);
+      EXPECT_TRUE(store.readBool("uppercase", true));
+      EXPECT_EQ(store.readString("palettename", "def"), "def");
+      store.writeInteger("layout", 1);
+      store.writeString("palettename", "mine");
+    }
+    platform::SettingsStore store;
+    EXPECT_EQ(store.readInteger("layout", 2), 1);
+    EXPECT_EQ(store.readString("palettename", "def"), "mine");
+  }
+}
+
+TEST_F(SettingsStoreTest, UnreadableFileGivesDefaultsAndIsLeftAlone) {
+  if (IsRoot()) GTEST_SKIP() << "file permissions do not bind root";
+  writeRaw("[General]\nlayout=0\nuppercase=FALSE\n");
+  ASSERT_TRUE(QFile::setPermissions(path_, QFileDevice::Permissions{}));
+  {
+    platform::SettingsStore store;
+    EXPECT_EQ(store.readInteger("layout", 2), 2);
+    EXPECT_TRUE(store.readBool("uppercase", true));
+    store.writeInteger("layout", 1);
+    store.flush();
+  }
+  ASSERT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner));
+  EXPECT_EQ(readRaw(), "[General]\nlayout=0\nuppercase=FALSE\n");
+}
+
+TEST_F(SettingsStoreTest, NeverRewritesTheFileInPlace) {
+  if (IsRoot()) GTEST_SKIP() << "file permissions do not bind root";
+  // The file itself stays writable but its folder does not: a save can then
+  // only succeed by overwriting the file in place, which must not happen.
+  writeRaw("[General]\nlayout=0\n");
+  const QString folder = QFileInfo(path_).absolutePath();
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+  {
+    platform::SettingsStore store;
+    store.writeInteger("layout", 1);
+    store.writeString("palettename", "x");
+    store.flush();
+  }
+  EXPECT_EQ(readRaw(), "[General]\nlayout=0\n");
+}
+
+TEST_F(SettingsStoreTest, EqualValuesAreNotWrittenAgain) {
+  // No "[General]" header: any save by the store would add one.
+  const QByteArray content = "layout=3\nuppercase=TRUE\nalpha=FALSE\npalettename=abc\n";
+  writeRaw(content);
+  {
+    platform::SettingsStore store;
+    store.writeInteger("layout", 3);
+    store.writeBool("uppercase", true);
+    store.writeBool("alpha", false);
+    store.writeString("palettename", "abc");
+    store.flush();
+  }
+  EXPECT_EQ(readRaw(), content);
+  {
+    platform::SettingsStore store;
+    store.writeInteger("layout", 4);
+  }
+  platform::SettingsStore store;
+  EXPECT_EQ(store.readInteger("layout", 2), 4);
+  EXPECT_TRUE(store.readBool("uppercase", false));
+  EXPECT_EQ(store.readString("palettename", ""), "abc");
+}
+
+}  // namespace
