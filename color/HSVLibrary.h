@@ -27,7 +27,9 @@ constexpr TColor RGBToColor(int r, int g, int b) {
   return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 
-// Round to nearest, ties to even, as every conversion here rounds.
+// Round to nearest, ties to even, as every conversion here rounds. Outside
+// the 64-bit range (or for NaN) it gives LLONG_MIN, the value the x87 unit
+// produces there with its invalid-operation exception masked.
 long long RoundHalfEven(long double x);
 
 TRGBTriple MakeRGBTriple(std::uint8_t R, std::uint8_t G, std::uint8_t B);
@@ -44,6 +46,10 @@ void HSVToRGB(double H, double S, double V, int& R, int& G, int& B);
 // H, S, L as fractions 0..1.
 void ColorToHSL(TColor Color, double& H, double& S, double& L);
 TColor HSLToColor(double H, double S, double L);
+// HSLToColor for code that must reject input the desktop's rounding would
+// refuse: false, and `colour` untouched, when a channel leaves the 64-bit
+// integer range (only S or L far outside 0..1 get there).
+bool TryHSLToColor(double H, double S, double L, TColor& colour);
 TColor InvertColor(TColor Color);
 
 // Turns a system-colour reference into the plain colour it stands for now;
@@ -53,5 +59,6 @@ TColor ColorToRGB(TColor Color);
 using SystemColorResolver = TColor (*)(TColor reference);
 void SetSystemColorResolver(SystemColorResolver resolver);
 
-// Halves away from zero, as the desktop's MulDiv rounds.
+// a * b / c with a 64-bit product, halves away from zero, as the desktop's
+// MulDiv rounds. Gives -1 for c = 0 or a quotient outside 32 bits.
 int MulDiv(int a, int b, int c);
