@@ -1,0 +1,91 @@
+#include "platform/Dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+class QtDialogProvider final : public DialogProvider {
+ public:
+  void message(QWidget* parent, const QString& title, const QString& text, MessageKind kind) override {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (kind == MessageKind::Warning) icon = QMessageBox::Warning;
+    if (kind == MessageKind::Error) icon = QMessageBox::Critical;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // Fixed texts only; never interpret them as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+
+  std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override {
+    const QColor c = QColorDialog::getColor(initial, parent);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+  }
+
+  std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok) return std::nullopt;
+    return font;
+  }
+
+  QString inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                   const QString& defaultText) override {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : defaultText;
+  }
+
+  QString openFileName(QWidget* parent, const QString& title, const QString& filter) override {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+  }
+
+  QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& defaultSuffix) override {
+    // The static helper has no default suffix, so the dialog is built here.
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QString suffix = defaultSuffix;
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+  }
+};
+
+DialogProvider* gProvider = nullptr;
+
+const QString kAppTitle = QStringLiteral("Tintwright");
+
+}  // namespace
+
+DialogProvider& Dialogs() {
+  static QtDialogProvider real;
+  return gProvider ? *gProvider : real;
+}
+
+void SetDialogProvider(DialogProvider* provider) { gProvider = provider; }
+
+void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) {
+  Dialogs().message(parent, kAppTitle, text, kind);
+}
+
+void ShowErrorReport(QWidget* parent, const QString& errorText) {
+  Dialogs().message(parent, kAppTitle, ErrorReportText(errorText), MessageKind::Error);
+}
+
+// An empty text has no last character and so gets no full stop.
+QString ErrorReportText(const QString& errorText) {
+  if (!errorText.isEmpty() && errorText.back() > QLatin1Char('.')) return errorText + QLatin1Char('.');
+  return errorText;
+}
+
+}  // namespace platform

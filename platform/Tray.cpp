@@ -1,0 +1,32 @@
+#include "platform/Tray.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace platform {
+
+TrayIcon::TrayIcon(QObject* parent)
+    : QObject(parent), icon_(new QSystemTrayIcon(QIcon(QStringLiteral(":/tintwright.svg")), this)) {
+  connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger) emit leftClicked();
+  });
+}
+
+TrayIcon::~TrayIcon() = default;
+
+bool TrayIcon::available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void TrayIcon::setToolTip(const QString& tip) { icon_->setToolTip(tip); }
+
+// The menu stays owned by the caller (usually the main window).
+void TrayIcon::setMenu(QMenu* menu) { icon_->setContextMenu(menu); }
+
+void TrayIcon::setActive(bool active) {
+  active_ = active;
+  icon_->setVisible(active);
+}
+
+bool TrayIcon::isActive() const { return active_; }
+
+}  // namespace platform
