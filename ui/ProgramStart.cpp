@@ -1,34 +1,75 @@
 #include "ui/ProgramStart.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemColors.h"
+#include "platform/Tray.h"
+#include "ui/fmColor.h"
+
+namespace {
+
+// Reports an error no command caught, as the desktop's general error report.
+class Application : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      platform::ShowErrorReport(activeWindow(), QString::fromStdString(e.what()));
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 int RunProgram(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
-  const StartOptions options = ParseCommandLine(args);
+  const StartOptions options = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
 
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tintwright"));
   QApplication::setOrganizationName(QStringLiteral("Duskmoor"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Tintwright"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.tintwright.Tintwright"));
+  QApplication::setQuitOnLastWindowClosed(false);
 
   // A second copy of the same executable hands over to the first and ends
   // before it creates any window.
   platform::SingleInstance instance(QCoreApplication::applicationFilePath());
-  if (options.singleInstance && !options.noTray && !instance.acquire()) return 0;
+  if (options.singleInstance && !instance.acquire()) return 0;
 
-  QWidget w;
-  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &w, [&w] {
-    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
-    w.show();
-    w.raise();
-    w.activateWindow();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintwright.png")));
+  platform::InstallSystemColorResolver();
+
+  TfrmColorPick window;
+  platform::TrayIcon tray;
+  tray.setToolTip(QStringLiteral("Tintwright"));
+  tray.setMenu(window.mainMenu());
+  // Without a notification area the program must never sit hidden and
+  // unreachable: then it starts shown and closing ends it.
+  const bool trayUsable = !options.noTray && platform::TrayIcon::available();
+  tray.setActive(trayUsable);
+  window.setTrayUsable(trayUsable);
+  QObject::connect(&tray, &platform::TrayIcon::leftClicked, &window, [&window] {
+    if (window.isVisible())
+      window.hide();
+    else
+      window.bringToFront();
   });
-  w.show();
+  QObject::connect(&instance, &platform::SingleInstance::activationRequested, &window,
+                   [&window] { window.bringToFront(); });
+
+  if (options.allowClose) window.setForcedAllowClose(true);
+  if (!options.colorArg.empty()) window.paramcolor = QString::fromStdString(options.colorArg);
+  if (!(options.startHidden && trayUsable)) window.show();
   return app.exec();
 }

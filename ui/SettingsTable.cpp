@@ -1,0 +1,48 @@
+#include "ui/SettingsTable.h"
+
+#include <cstring>
+
+const std::array<SettingDef, 6> kNamedSettings = {{
+    {setting::kUpperCase, SettingKind::Boolean, 1, ""},
+    {setting::kAlphaMode, SettingKind::Boolean, 1, ""},
+    {setting::kLayout, SettingKind::Integer, 2, ""},
+    {setting::kCheckNewVersion, SettingKind::Boolean, 1, ""},
+    {setting::kShowTitle, SettingKind::Boolean, 1, ""},
+    {setting::kPaletteName, SettingKind::String, 0, ""},
+}};
+
+const std::array<TColor, 16> kDesignSlotColors = {
+    0x00424200, 0x00626200, 0x00726853, 0x00807F6E, 0x00968983, 0x0099A38D, 0x00D6EAF0, 0x00E6F5FD,
+    0x0016CAF4, 0x002774F0, 0x00424CEB, 0x007B39CC, 0x00EB5794, 0x00E78C31, 0x00AAB220, 0x0078C850,
+};
+
+#define SLOT(n) {"mempan" #n ".Color", SettingKind::Integer, kDesignSlotColors[(n) - 1], ""}
+
+const std::array<SettingDef, 32> kStoredProperties = {{
+    SLOT(3), SLOT(4), SLOT(5), SLOT(6), SLOT(7), SLOT(8),
+    {"Cross1.Checked", SettingKind::Boolean, 1, ""},
+    {"Rectangle1.Checked", SettingKind::Boolean, 0, ""},
+    {"None1.Checked", SettingKind::Boolean, 0, ""},
+    {"Off1.Checked", SettingKind::Boolean, 1, ""},
+    {"N3x3Average1.Checked", SettingKind::Boolean, 0, ""},
+    {"N5x5Average1.Checked", SettingKind::Boolean, 0, ""},
+    {"UseText.Checked", SettingKind::Boolean, 1, ""},
+    {"AlwaysonTop1.Checked", SettingKind::Boolean, 0, ""},
+    {"StayinSystemTray1.Checked", SettingKind::Boolean, 1, ""},
+    {"Showonlyhtmlcolors.Checked", SettingKind::Boolean, 0, ""},
+    {"FindClosestColor1.Tag", SettingKind::Integer, 0, ""},
+    {"cbxDisplay.ItemIndex", SettingKind::Integer, 0, ""},
+    {"pnlColor.Caption", SettingKind::String, 0, kDefaultDisplayText},
+    {"pnlColor.Color", SettingKind::Integer, kDefaultSwatchColor, ""},
+    {"cbxZoom.ItemIndex", SettingKind::Integer, 3, ""},
+    SLOT(1), SLOT(2), SLOT(9), SLOT(10), SLOT(11), SLOT(12), SLOT(13), SLOT(14), SLOT(15), SLOT(16),
+    {"AutoColorCopyafterGrab1.Checked", SettingKind::Boolean, 0, ""},
+}};
+
+#undef SLOT
+
+const SettingDef* FindStoredProperty(const char* name) {
+  for (const auto& def : kStoredProperties)
+    if (std::strcmp(def.name, name) == 0) return &def;
+  return nullptr;
+}

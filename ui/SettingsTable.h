@@ -1,0 +1,59 @@
+// Names, kinds and first-start defaults of everything the main window keeps
+// between runs, in one place. Platform-free.
+#pragma once
+
+#include <array>
+
+#include "color/HSVLibrary.h"
+
+enum class SettingKind { Boolean, Integer, String };
+
+struct SettingDef {
+  const char* name;
+  SettingKind kind;
+  int defaultInt;           // Boolean (0/1) and Integer defaults
+  const char* defaultText;  // String defaults
+};
+
+// Named values: read once when the window is created, written when it closes.
+namespace setting {
+inline constexpr const char* kUpperCase = "uppercase";
+inline constexpr const char* kAlphaMode = "AlphaMode";
+inline constexpr const char* kLayout = "layout";
+inline constexpr const char* kCheckNewVersion = "CheckNewVersion";
+inline constexpr const char* kShowTitle = "showtitle";
+inline constexpr const char* kPaletteName = "palettename";
+}  // namespace setting
+
+extern const std::array<SettingDef, 6> kNamedSettings;
+
+// Stored control properties, in store order: restored at the first showing
+// and saved when the window closes for good. "pnlColor.Font" is a group of
+// its own (see kFont* below) and so is not in this list.
+extern const std::array<SettingDef, 32> kStoredProperties;
+
+const SettingDef* FindStoredProperty(const char* name);
+
+// The swatch text font, stored under the group "pnlColor.Font".
+namespace fontkey {
+inline constexpr const char* kGroup = "pnlColor.Font";
+inline constexpr const char* kName = "pnlColor.Font/Name";
+inline constexpr const char* kHeight = "pnlColor.Font/Height";  // pixels
+inline constexpr const char* kBold = "pnlColor.Font/Bold";
+inline constexpr const char* kItalic = "pnlColor.Font/Italic";
+inline constexpr const char* kUnderline = "pnlColor.Font/Underline";
+inline constexpr const char* kStrikeOut = "pnlColor.Font/StrikeOut";
+inline constexpr const char* kColor = "pnlColor.Font/Color";
+}  // namespace fontkey
+
+inline constexpr const char* kDefaultFontName = "Segoe UI";
+inline constexpr int kDefaultFontHeight = 13;
+inline constexpr TColor kDefaultSwatchColor = 14772545;  // 0xE16941
+inline constexpr const char* kDefaultDisplayText = "Tintwright";
+
+// Window placement.
+inline constexpr const char* kPlacementLeft = "Placement/Left";
+inline constexpr const char* kPlacementTop = "Placement/Top";
+
+// Design colours of the sixteen palette slots, slot 1 first.
+extern const std::array<TColor, 16> kDesignSlotColors;
