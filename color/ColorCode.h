@@ -28,7 +28,9 @@ struct DisplayFormat {
 extern const std::array<DisplayFormat, kDisplayFormatCount> kDisplayFormats;
 
 // The colour code of `colour` (top byte ignored) in `format`; alpha (0..255)
-// enters formats 12 and 13 only. An index outside 0..13 gives "".
+// enters formats 12 and 13 only (its low byte, as two hex digits). An index
+// outside 0..13 gives "". With upperCase false every letter is lower case;
+// the "x" of "0x" is lower case either way.
 std::string getcolorstring(TColor colour, int format, int alpha, bool upperCase);
 
 // Reads `text` in `format`. Throws ColorConvertError on malformed input and
@@ -36,6 +38,7 @@ std::string getcolorstring(TColor colour, int format, int alpha, bool upperCase)
 // four hex pairs read. An index outside 0..13 gives white without failing.
 TColor translatecolor(const std::string& text, int format, int& alpha);
 
-// The command-line colour: the last six characters read as RRGGBB pairs
-// (fewer where the text is shorter). False when a piece is empty or invalid.
+// The command-line colour: the last six characters read as RRGGBB pieces of
+// one or two hex digits (fewer where the text is shorter). False, and `colour`
+// untouched, when a piece is empty or holds anything but hex digits.
 bool ParseParamColor(const std::string& param, TColor& colour);
