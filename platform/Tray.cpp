@@ -4,10 +4,21 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+// The resources live in a static library, whose registration code the linker
+// drops unless something calls it; Q_INIT_RESOURCE may not stand in a namespace.
+static void RegisterTintwrightResources() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(tintwright);
+    return true;
+  }();
+  (void)registered;
+}
+
 namespace platform {
 
-TrayIcon::TrayIcon(QObject* parent)
-    : QObject(parent), icon_(new QSystemTrayIcon(QIcon(QStringLiteral(":/tintwright.svg")), this)) {
+TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
+  RegisterTintwrightResources();
+  icon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/tintwright.svg")), this);
   connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) emit leftClicked();
   });
