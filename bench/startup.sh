@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of Tintwright beside a bare Qt Widgets window
+# of the same size (bench_bare_window), both from the release build.
+#
+# Usage: bench/startup.sh [runs]      (default 20 runs per program)
+#   TW_BUILD_DIR   build folder to take the programs from (default build/release)
+#   TW_SETTLE      seconds to wait after the window is mapped before memory is read (default 0.5)
+#
+# Start-up time: from just before the program is started (bash's $EPOCHREALTIME,
+# microseconds, no extra process) to the X server's MapNotify for its top-level
+# window. The MapNotify is read from an xev that watches the root window's
+# substructure, so the map is seen as an event, with no polling interval; the
+# remaining error is the pipe from xev, well under a millisecond.
+# Peak memory: VmHWM (peak resident set size) from /proc/<pid>/status, read
+# TW_SETTLE seconds after the map, once the first paint is done.
+#
+# Each program runs with an empty HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR,
+# QT_QPA_PLATFORM=xcb and no other environment, once untimed to warm the
+# file cache, then RUNS times. Xvfb is started when DISPLAY is unset.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+runs=${1:-20}
+build=${TW_BUILD_DIR:-build/release}
+settle=${TW_SETTLE:-0.5}
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [runs]" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tintwright-startup.XXXXXX")
+xvfb_pid="" xev_pid=""
+cleanup() {
+  [[ -n $xev_pid ]] && kill "$xev_pid" 2> /dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null
+  wait 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [[ -z ${DISPLAY:-} ]]; then
+  # Xvfb writes the display number to the descriptor once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2> /dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+  done
+  [[ -s $work/display ]] || { echo "startup: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
+fi
+
+mkfifo "$work/xev"
+xev -root -event substructure > "$work/xev" 2> /dev/null &
+xev_pid=$!
+exec {xev_fd}< "$work/xev"
+sleep 0.3  # xev selects its events just after it opens the display
+
+# Starts a program once; prints "<start-up µs> <VmHWM kB>" or fails.
+measure() {
+  local home line t0 t1="" pid win hwm
+  home=$(mktemp -d "$work/home.XXXXXX")
+  mkdir -p "$home/.config" "$home/run"
+  chmod 700 "$home/run"
+  # Events left over from the previous run (unmap, destroy).
+  while IFS= read -r -t 0.05 -u "$xev_fd" line; do :; done
+
+  t0=$EPOCHREALTIME
+  env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$home" \
+    XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb \
+    "$@" > "$home/output.log" 2>&1 < /dev/null &
+  pid=$!
+  # "MapNotify event, ..." then "    event 0x.., window 0x.., override NO";
+  # override-redirect windows (menus, tool tips) are not the main window.
+  while IFS= read -r -t 30 -u "$xev_fd" line; do
+    if [[ $line == MapNotify* ]]; then
+      t1=$EPOCHREALTIME
+      IFS= read -r -t 1 -u "$xev_fd" line || true
+      [[ $line == *"override NO"* ]] && break
+      t1=""
+    fi
+  done
+  if [[ -z $t1 ]]; then
+    echo "startup: $1 mapped no window within 30 s; its output:" >&2
+    cat "$home/output.log" >&2
+    kill -KILL "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+    return 1
+  fi
+  sleep "$settle"
+  hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2> /dev/null || true)
+  win=$(xdotool search --onlyvisible --pid "$pid" 2> /dev/null | head -n 1 || true)
+  kill -TERM "$pid" 2> /dev/null || true
+  for _ in $(seq 40); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+  kill -KILL "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  if [[ -z $hwm || -z $win ]]; then
+    echo "startup: the window mapped was not $1's, or it ended early; its output:" >&2
+    cat "$home/output.log" >&2
+    return 1
+  fi
+  rm -rf "$home"
+  echo "$(( ${t1/./} - ${t0/./} )) $hwm"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+status=0
+printf '%-12s %5s %14s %20s %16s\n' program runs "start-up (ms)" "min..max (ms)" "peak RSS (MiB)"
+bench() {
+  local name=$1 exe=$2
+  shift 2
+  if [[ ! -x $exe ]]; then
+    printf '%-12s not built: %s (cmake --build --preset release)\n' "$name" "$exe"
+    status=1
+    return
+  fi
+  local results=$work/$name.txt
+  : > "$results"
+  measure "$exe" "$@" > /dev/null || { status=1; return; }  # warm-up
+  for _ in $(seq "$runs"); do
+    measure "$exe" "$@" >> "$results" || { status=1; return; }
+  done
+  local ms min max mib
+  ms=$(awk '{ print $1 / 1000 }' "$results" | median)
+  min=$(awk '{ print $1 / 1000 }' "$results" | sort -n | head -n 1)
+  max=$(awk '{ print $1 / 1000 }' "$results" | sort -n | tail -n 1)
+  mib=$(awk '{ print $2 / 1024 }' "$results" | median)
+  printf '%-12s %5d %14.1f %20s %16.1f\n' "$name" "$runs" "$ms" "$(printf '%.1f..%.1f' "$min" "$max")" "$mib"
+}
+
+bench tintwright "$build/tintwright" /multi /notray
+bench bare-window "$build/bench/bench_bare_window"
+exit "$status"

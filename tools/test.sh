@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Builds the release and the ASan+UBSan builds, runs the whole test suite in
+# both under a virtual X server, then fuzzes briefly when tools/fuzz.sh exists.
+# Exits non-zero on any failure; the last line is "N passed, N failed",
+# summed over both test runs.
+#
+# Environment knobs (all optional):
+#   TW_BUILD_PREFIX  where the builds go, default "build/" (build/release, build/asan)
+#   TW_JOBS          parallel compile jobs, default 2
+#   TW_FUZZ_SECONDS  seconds handed to tools/fuzz.sh, default 60; 0 skips fuzzing
+set -uo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+root=$PWD
+prefix=${TW_BUILD_PREFIX:-build/}
+jobs=${TW_JOBS:-2}
+fuzz_seconds=${TW_FUZZ_SECONDS:-60}
+start=$SECONDS
+failures=()
+passed=0
+failed=0
+
+note() { printf '== %s (%ds)\n' "$*" $((SECONDS - start)); }
+
+if ! bash tools/install-deps.sh; then
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+note "dependencies ready"
+
+# Sanitizer settings for every process the tests start. Leaks are reported;
+# tools/lsan.supp lists only those inside Qt's own dependencies.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+
+# The tests must not read or write the settings of whoever runs this.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintwright-test.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LANG=C.UTF-8
+
+# Builds one preset; on a compile error it goes on with the other targets so
+# that every test that does build still runs.
+build() {
+  local preset=$1 dir=$prefix$1 log=$scratch/build-$1.log
+  if ! cmake --preset "$preset" -B "$dir" > "$log" 2>&1; then
+    cat "$log"
+    failures+=("configure $preset")
+    return 1
+  fi
+  local keep_going=(-k)
+  grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt" && keep_going=(-k 0)
+  if ! cmake --build "$dir" -j"$jobs" -- "${keep_going[@]}" > "$log" 2>&1; then
+    # The errors, then the tail for the linker's and make's last words.
+    grep -E -A8 '(error|Error)[: ]' "$log" | head -n 300
+    echo "--- last lines of the $preset build:"
+    tail -n 40 "$log"
+    failures+=("build $preset")
+    return 1
+  fi
+  grep -E 'warning:' "$log" | sort -u | head -n 50 || true
+}
+
+# Runs one build's tests under a fresh X server and adds up the counts.
+run_tests() {
+  local preset=$1 dir=$prefix$1 log=$scratch/ctest-$1.log
+  [[ -f $dir/CTestTestfile.cmake ]] || return 1
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 2>&1 < /dev/null |
+    tee "$log"
+  local rc=${PIPESTATUS[0]}
+  # ctest's own summary: "NN% tests passed, F tests failed out of T"
+  local summary
+  summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+  if [[ -n $summary ]]; then
+    local f t
+    f=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<< "$summary")
+    t=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<< "$summary")
+    passed=$((passed + t - f))
+    failed=$((failed + f))
+  elif [[ $rc -ne 0 ]]; then
+    failed=$((failed + 1))
+  fi
+  [[ $rc -eq 0 ]] || failures+=("tests $preset")
+}
+
+for preset in release asan; do
+  note "building $preset"
+  build "$preset"
+  note "testing $preset"
+  run_tests "$preset" || failures+=("tests $preset (not configured)")
+done
+
+if [[ -f tools/fuzz.sh && $fuzz_seconds != 0 ]]; then
+  note "fuzzing ${fuzz_seconds}s"
+  bash tools/fuzz.sh "$fuzz_seconds" < /dev/null || failures+=("fuzz")
+fi
+
+note "done"
+if [[ ${#failures[@]} -gt 0 ]]; then
+  echo "FAILED: ${failures[*]}"
+  echo "$passed passed, $failed failed"
+  exit 1
+fi
+echo "$passed passed, $failed failed"
