@@ -13,24 +13,28 @@
 
 namespace {
 
-// QSettings fixes the user's config folder at its first use, so the private
-// folder is set up during static initialisation, before main() runs.
-QTemporaryDir& ConfigHome() {
+// QSettings fixes the user's config folder at its first use. The shared test
+// main points it at a private folder; in case it does not, one is set here
+// during static initialisation, before main() runs.
+QTemporaryDir& FallbackConfigHome() {
   static QTemporaryDir dir;
   return dir;
 }
-const bool configHomeSet = [] {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome().path()));
+const bool fallbackSet = [] {
+  if (!qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FallbackConfigHome().path()));
   return true;
 }();
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(configHomeSet && ConfigHome().isValid());
+    ASSERT_TRUE(fallbackSet);
     path_ = platform::SettingsStore().location();
-    // Never touch the real user's settings.
-    ASSERT_TRUE(path_.startsWith(ConfigHome().path() + QLatin1Char('/'))) << path_.toStdString();
+    // Never touch the real user's settings: only a private temporary folder.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_TRUE(configHome.startsWith(QDir::tempPath() + QLatin1Char('/'))) << configHome.toStdString();
+    ASSERT_TRUE(path_.startsWith(configHome + QLatin1Char('/'))) << path_.toStdString();
     ASSERT_TRUE(path_.endsWith(QLatin1String("/Duskmoor/Tintwright.conf"))) << path_.toStdString();
     QFile::remove(path_);
     QDir().mkpath(QFileInfo(path_).absolutePath());
