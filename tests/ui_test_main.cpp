@@ -1,10 +1,18 @@
-// Entry point of the tests that need a QApplication.
+// Entry point of the tests that need a QApplication. Every such test runs
+// with its own empty home and config folder, never the user's.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  if (!home.isValid()) return 2;
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
   QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Duskmoor"));
+  QApplication::setApplicationName(QStringLiteral("Tintwright"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -49,6 +49,8 @@ class TfrmColorPick : public QWidget {
 
   TColor currentColor() const { return mColor; }
   int alphaValue() const;
+  TColor textColor() const { return mTextColor; }
+  const QString& displayText() const { return mDisplayText; }
   const TColorHistory& history() const { return mHistory; }
   QMenu* mainMenu() const { return pupMain; }
 
