@@ -2,7 +2,6 @@
 
 #include <QMetaType>
 #include <QVariant>
-
 #include <limits>
 #include <optional>
 

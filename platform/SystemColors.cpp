@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
-
 #include <cstdint>
 #include <iterator>
 
@@ -22,25 +21,25 @@ struct RoleFor {
 // that plays the same part in a Qt window. Where the palette has no such
 // colour, the role whose usual shade is nearest stands in (noted below).
 constexpr RoleFor kRoles[] = {
-    {QPalette::Active, QPalette::Midlight},           //  0 scroll bar (track shade)
-    {QPalette::Active, QPalette::Shadow},             //  1 desktop background: none in a palette, dark stand-in
-    {QPalette::Active, QPalette::Highlight},          //  2 active caption
-    {QPalette::Inactive, QPalette::Highlight},        //  3 inactive caption
-    {QPalette::Active, QPalette::Window},             //  4 menu
-    {QPalette::Active, QPalette::Base},               //  5 window (client area)
-    {QPalette::Active, QPalette::Shadow},             //  6 window frame
-    {QPalette::Active, QPalette::WindowText},         //  7 menu text
-    {QPalette::Active, QPalette::Text},               //  8 window text
-    {QPalette::Active, QPalette::HighlightedText},    //  9 caption text
-    {QPalette::Active, QPalette::Mid},                // 10 active border
-    {QPalette::Inactive, QPalette::Light},            // 11 inactive border
-    {QPalette::Active, QPalette::Dark},               // 12 application workspace
-    {QPalette::Active, QPalette::Highlight},          // 13 highlight
-    {QPalette::Active, QPalette::HighlightedText},    // 14 highlight text
-    {QPalette::Active, QPalette::Button},             // 15 button face
-    {QPalette::Active, QPalette::Dark},               // 16 button shadow
-    {QPalette::Disabled, QPalette::Text},             // 17 grey (disabled) text
-    {QPalette::Active, QPalette::ButtonText},         // 18 button text
+    {QPalette::Active, QPalette::Midlight},         //  0 scroll bar (track shade)
+    {QPalette::Active, QPalette::Shadow},           //  1 desktop background: none in a palette, dark stand-in
+    {QPalette::Active, QPalette::Highlight},        //  2 active caption
+    {QPalette::Inactive, QPalette::Highlight},      //  3 inactive caption
+    {QPalette::Active, QPalette::Window},           //  4 menu
+    {QPalette::Active, QPalette::Base},             //  5 window (client area)
+    {QPalette::Active, QPalette::Shadow},           //  6 window frame
+    {QPalette::Active, QPalette::WindowText},       //  7 menu text
+    {QPalette::Active, QPalette::Text},             //  8 window text
+    {QPalette::Active, QPalette::HighlightedText},  //  9 caption text
+    {QPalette::Active, QPalette::Mid},              // 10 active border
+    {QPalette::Inactive, QPalette::Light},          // 11 inactive border
+    {QPalette::Active, QPalette::Dark},             // 12 application workspace
+    {QPalette::Active, QPalette::Highlight},        // 13 highlight
+    {QPalette::Active, QPalette::HighlightedText},  // 14 highlight text
+    {QPalette::Active, QPalette::Button},           // 15 button face
+    {QPalette::Active, QPalette::Dark},             // 16 button shadow
+    {QPalette::Disabled, QPalette::Text},           // 17 grey (disabled) text
+    {QPalette::Active, QPalette::ButtonText},       // 18 button text
     {QPalette::Inactive, QPalette::HighlightedText},  // 19 inactive caption text
     {QPalette::Active, QPalette::Light},              // 20 button highlight
     {QPalette::Active, QPalette::Shadow},             // 21 3-D dark shadow

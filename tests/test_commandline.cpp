@@ -1,9 +1,9 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -13,18 +13,10 @@ TEST(IsHexParam, AcceptsOnlyHexDigitsAndHash) {
     bool expected;
   };
   const Row rows[] = {
-      {"", true},
-      {"FF8000", true},
-      {"#ff8000", true},
-      {"FF#800", true},
-      {"##", true},
-      {"0123456789abcdefABCDEF", true},
-      {"FF80ZZ", false},
-      {"FF 800", false},
-      {"0xFF8000", false},
-      {"-12", false},
-      {"/multi", false},
-      {"ff8000\n", false},
+      {"", true},        {"FF8000", true},  {"#ff8000", true},
+      {"FF#800", true},  {"##", true},      {"0123456789abcdefABCDEF", true},
+      {"FF80ZZ", false}, {"FF 800", false}, {"0xFF8000", false},
+      {"-12", false},    {"/multi", false}, {"ff8000\n", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string("text \"") + row.text + "\"");

@@ -1,15 +1,14 @@
-#include "platform/SettingsStore.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <climits>
+
+#include "platform/SettingsStore.h"
 
 namespace {
 
@@ -40,7 +39,8 @@ class SettingsStoreTest : public ::testing::Test {
     QDir().mkpath(QFileInfo(path_).absolutePath());
   }
   void TearDown() override {
-    QFile::setPermissions(QFileInfo(path_).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(QFileInfo(path_).absolutePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(path_);
   }
@@ -71,8 +71,9 @@ TEST_F(SettingsStoreTest, MissingValuesGiveDefaults) {
 
 TEST_F(SettingsStoreTest, ValuesSurviveANewStore) {
   const QString strings[] = {
-      "",         "plain",        "a, b, c",        "\"quoted\"", "@Variant(x)", "@@", "line\nbreak",
-      "tab\there", "semi;colon=1", "#not a comment", " padded ",   "Grün ✓",      "C:\\dir\\f.plt",
+      "",         "plain",       "a, b, c",        "\"quoted\"",   "@Variant(x)",
+      "@@",       "line\nbreak", "tab\there",      "semi;colon=1", "#not a comment",
+      " padded ", "Grün ✓",      "C:\\dir\\f.plt",
   };
   const int integers[] = {0, -1, 2, 14772545, INT_MAX, INT_MIN};
   {
@@ -115,9 +116,9 @@ TEST_F(SettingsStoreTest, ReadsBooleanWordsAndIntegersStrictly) {
     int expected;  // 1 true, 0 false, -1 default
   };
   const BoolRow bools[] = {
-      {"b_Y", 1},      {"b_y", 1},  {"b_yes", 1}, {"b_TRUE", 1},  {"b_true", 1},     {"b_N", 0},
-      {"b_no", 0},     {"b_NO", 0}, {"b_false", 0}, {"b_1", -1},  {"b_0", -1},       {"b_on", -1},
-      {"b_empty", -1}, {"b_TRUEish", -1}, {"b_list", -1},
+      {"b_Y", 1},  {"b_y", 1},   {"b_yes", 1},    {"b_TRUE", 1},     {"b_true", 1},
+      {"b_N", 0},  {"b_no", 0},  {"b_NO", 0},     {"b_false", 0},    {"b_1", -1},
+      {"b_0", -1}, {"b_on", -1}, {"b_empty", -1}, {"b_TRUEish", -1}, {"b_list", -1},
   };
   for (const BoolRow& row : bools) {
     SCOPED_TRACE(row.key);
@@ -134,9 +135,9 @@ TEST_F(SettingsStoreTest, ReadsBooleanWordsAndIntegersStrictly) {
   };
   constexpr int kDefault = INT_MIN + 1;
   const IntRow ints[] = {
-      {"i_42", 42},          {"i_neg", -7},          {"i_max", INT_MAX},    {"i_min", INT_MIN},
-      {"i_over", kDefault},  {"i_under", kDefault},  {"i_hex", kDefault},   {"i_exp", kDefault},
-      {"i_frac", kDefault},  {"i_suffix", kDefault}, {"i_empty", kDefault}, {"i_word", kDefault},
+      {"i_42", 42},         {"i_neg", -7},          {"i_max", INT_MAX},    {"i_min", INT_MIN},
+      {"i_over", kDefault}, {"i_under", kDefault},  {"i_hex", kDefault},   {"i_exp", kDefault},
+      {"i_frac", kDefault}, {"i_suffix", kDefault}, {"i_empty", kDefault}, {"i_word", kDefault},
       {"i_list", kDefault},
   };
   for (const IntRow& row : ints) {

@@ -1,4 +1,4 @@
-#include "platform/SingleInstance.h"
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,11 +12,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include "platform/SingleInstance.h"
 
 namespace {
 
