@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -49,20 +48,24 @@ inline std::int32_t Mul32(std::int32_t a, std::int32_t b) {
 }
 
 // Round to nearest, ties to even, reporting whether x fit the 64-bit range.
+// Works from the truncated value rather than the FPU rounding mode, so a
+// caller that changes the mode cannot change the colours.
 long long RoundChecked(long double x, bool& inRange) {
   if (!FitsInt64(x)) {
     inRange = false;
     return kIntegerIndefinite;
   }
-  const long double lower = std::floor(x);
-  const long double frac = x - lower;  // exact: x and floor(x) share the high bits
-  long double r = lower;
-  if (frac > 0.5L || (frac == 0.5L && std::fmod(lower, 2.0L) != 0)) r = lower + 1;
-  if (r >= kTwoPow63) {  // x in [2^63 - 0.5, 2^63)
-    inRange = false;
-    return kIntegerIndefinite;
+  const long long t = static_cast<long long>(x);  // toward zero
+  const long double frac = x - static_cast<long double>(t);  // exact, in (-1, 1)
+  if (frac > 0.5L || (frac == 0.5L && (t & 1) != 0)) {
+    if (t == LLONG_MAX) {  // x in [2^63 - 0.5, 2^63) rounds to 2^63
+      inRange = false;
+      return kIntegerIndefinite;
+    }
+    return t + 1;
   }
-  return static_cast<long long>(r);
+  if (frac < -0.5L || (frac == -0.5L && (t & 1) != 0)) return t - 1;  // t > LLONG_MIN here
+  return t;
 }
 
 // Round then keep the low 32 bits, as assigning the 64-bit result of Round to

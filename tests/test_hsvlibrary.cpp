@@ -191,6 +191,11 @@ TEST(HSVLibrary, RoundHalfEven) {
   EXPECT_EQ(RoundHalfEven(2.4999999999999999999L), 2);
   // Just above a half: a detour through double would lose this.
   EXPECT_EQ(RoundHalfEven(2.5L + 0x1p-62L), 3);
+  EXPECT_EQ(RoundHalfEven(-2.5L - 0x1p-62L), -3);
+  // The ends of the 64-bit range; beyond them the x87 "integer indefinite".
+  EXPECT_EQ(RoundHalfEven(0x1p63L - 1), LLONG_MAX);
+  EXPECT_EQ(RoundHalfEven(-0x1p63L), LLONG_MIN);
+  EXPECT_EQ(RoundHalfEven(0x1p63L - 0.5L), LLONG_MIN);
   EXPECT_EQ(RoundHalfEven(9.3e18L), LLONG_MIN);
   EXPECT_EQ(RoundHalfEven(std::numeric_limits<long double>::quiet_NaN()), LLONG_MIN);
 }
