@@ -1,0 +1,69 @@
+// The clipboard as other programs on a real X server see it.
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/Clipboard.h"
+#include "ui/fmColor.h"
+
+namespace {
+
+// Another X client reading or writing the clipboard while this process keeps
+// serving it (the X clipboard is owned by a live program).
+QString ReadWithXclip() {
+  QProcess xclip;
+  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+  xclip.closeWriteChannel();
+  for (int i = 0; i < 100 && !xclip.waitForFinished(20); ++i) QCoreApplication::processEvents();
+  return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void WriteWithXclip(const QString& text) {
+  QProcess xclip;
+  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+  xclip.write(text.toUtf8());
+  xclip.closeWriteChannel();
+  xclip.waitForFinished(2000);
+}
+
+class X11 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // On CI these must run, never skip quietly.
+    const bool ci = qEnvironmentVariableIsSet("CI");
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+      if (ci) FAIL() << "needs an X server";
+      GTEST_SKIP() << "needs an X server";
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
+      if (ci) FAIL() << "needs xclip";
+      GTEST_SKIP() << "needs xclip";
+    }
+  }
+};
+
+TEST_F(X11, CopyButtonPutsTheCodeWhereOtherProgramsReadIt) {
+  TfrmColorPick w;
+  w.show();
+  auto* code = w.findChild<QLineEdit*>(QStringLiteral("edtColor"));
+  ASSERT_NE(code, nullptr);
+  code->setText(QStringLiteral("#1E90FF"));
+  w.findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+  EXPECT_EQ(ReadWithXclip(), QStringLiteral("#1E90FF"));
+}
+
+TEST_F(X11, TextFromAnotherProgramCanBeRead) {
+  WriteWithXclip(QStringLiteral("200,100,50"));
+  QString seen;
+  for (int i = 0; i < 50 && seen.isEmpty(); ++i) {
+    QTest::qWait(20);
+    seen = platform::ClipboardText();
+  }
+  EXPECT_EQ(seen, QStringLiteral("200,100,50"));
+}
+
+}  // namespace
