@@ -1,1 +1,51 @@
-int main() { return 0; }
+// The real main window on the offscreen platform: one slider-driven refresh
+// of every view, and the swatch with a transparency preview.
+#include <QApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "ui/fmColor.h"
+
+namespace {
+
+TfrmColorPick* window = nullptr;
+
+// From a slider's change to the last view updated: the handler runs the whole
+// refresh synchronously.
+void BM_SliderRefresh(benchmark::State& state) {
+  auto* red = window->findChild<QScrollBar*>(QStringLiteral("ScrollBarRed"));
+  int value = 0;
+  for (auto _ : state) {
+    value = (value + 37) % 256;
+    red->setValue(value);
+    benchmark::DoNotOptimize(window->currentColor());
+  }
+}
+BENCHMARK(BM_SliderRefresh)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_UpdatePanelAlpha128(benchmark::State& state) {
+  for (auto _ : state) window->UpdatePanel(200, 100, 50, 128);
+}
+BENCHMARK(BM_UpdatePanelAlpha128)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_UpdatePanelOpaque(benchmark::State& state) {
+  for (auto _ : state) window->UpdatePanel(200, 100, 50, 255);
+}
+BENCHMARK(BM_UpdatePanelOpaque)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+  QApplication app(argc, argv);
+  TfrmColorPick w;
+  w.show();
+  window = &w;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -19,6 +19,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemColors.h"
 #include "ui/fmColor.h"
 #include "widgets/SwatchRender.h"
 
@@ -402,6 +403,20 @@ TEST_F(MainWindow, ClosingHidesToTheTrayOnlyWhereThereIsOne) {
   w->setTrayUsable(true);
   action("Exit1")->trigger();  // Exit always ends it
   EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SystemColours, ReferencesResolveFromTheDesktopPalette) {
+  platform::InstallSystemColorResolver();
+  const QColor face = QGuiApplication::palette().color(QPalette::Button);
+  const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
+  EXPECT_EQ(ColorToRGB(static_cast<TColor>(0x8000000Fu)), RGBToColor(face.red(), face.green(), face.blue()));
+  EXPECT_EQ(ColorToRGB(static_cast<TColor>(0x80000008u)), RGBToColor(text.red(), text.green(), text.blue()));
+  EXPECT_EQ(ColorToRGB(0x123456), 0x123456);  // plain colours pass unchanged
+  EXPECT_EQ(InvertColor(static_cast<TColor>(0x8000000Fu)) & ~0xFFFFFF, 0);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without an X server the X11 tests fall back to offscreen and skip themselves.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+      (qgetenv("QT_QPA_PLATFORM") == "xcb" && !qEnvironmentVariableIsSet("DISPLAY")))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir home;
   if (!home.isValid()) return 2;
   qputenv("HOME", QFile::encodeName(home.path()));
