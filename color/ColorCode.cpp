@@ -230,7 +230,8 @@ bool ParseCode(std::string_view text, int format, TColor& colour, int& alpha) {
       if (black < kInt32Min || black > kInt32Max) return false;  // Integer overflow
       const long double x = static_cast<long double>(black) * 2.55L;
       int ch[3];
-      for (int k = 0; k < 3; ++k) ch[k] = LowInt(RoundHalfEven(x * (1 - static_cast<long double>(f[k]) / 100)));
+      for (int k = 0; k < 3; ++k)
+        ch[k] = LowInt(RoundHalfEven(x * (1 - static_cast<long double>(f[k]) / 100)));
       colour = RGBToColor(ch[0], ch[1], ch[2]);
       return true;
     }

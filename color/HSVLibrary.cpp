@@ -40,12 +40,8 @@ long long TruncToInt64(long double x) {
 inline std::int32_t Wrap(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
 }
-inline std::int32_t Sub32(std::int32_t a, std::int32_t b) {
-  return Wrap(static_cast<std::int64_t>(a) - b);
-}
-inline std::int32_t Mul32(std::int32_t a, std::int32_t b) {
-  return Wrap(static_cast<std::int64_t>(a) * b);
-}
+inline std::int32_t Sub32(std::int32_t a, std::int32_t b) { return Wrap(static_cast<std::int64_t>(a) - b); }
+inline std::int32_t Mul32(std::int32_t a, std::int32_t b) { return Wrap(static_cast<std::int64_t>(a) * b); }
 
 // Round to nearest, ties to even, reporting whether x fit the 64-bit range.
 // Works from the truncated value rather than the FPU rounding mode, so a
@@ -55,7 +51,7 @@ long long RoundChecked(long double x, bool& inRange) {
     inRange = false;
     return kIntegerIndefinite;
   }
-  const long long t = static_cast<long long>(x);  // toward zero
+  const long long t = static_cast<long long>(x);             // toward zero
   const long double frac = x - static_cast<long double>(t);  // exact, in (-1, 1)
   if (frac > 0.5L || (frac == 0.5L && (t & 1) != 0)) {
     if (t == LLONG_MAX) {  // x in [2^63 - 0.5, 2^63) rounds to 2^63
@@ -108,6 +104,9 @@ constexpr TColor kDefaultSystemColors[31] = {
     0xFF9933,  // 29 menu highlight
     0xF0F0F0,  // 30 menu bar
 };
+
+// Which of (V, p, q, t) each hue sector puts in red, green and blue.
+constexpr int kSectorPick[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3}, {1, 2, 0}, {3, 1, 0}, {0, 1, 2}};
 
 // Shared by HueToChannel's three calls: the m1 and m2 of HSLToColor.
 struct HslLevels {
@@ -180,17 +179,10 @@ TRGBTriple HSVToTriple(int H, int S, int V) {
   const std::int32_t p = Sub32(V, vs / 255);
   const std::int32_t q = Sub32(V, Mul32(vs, f) / 15300);  // 15300 = 255 * 60
   const std::int32_t t = Sub32(V, Mul32(vs, 60 - f) / 15300);
-  std::int32_t r = 0, g = 0, b = 0;
-  switch (i) {
-    case 0: r = V; g = t; b = p; break;
-    case 1: r = q; g = V; b = p; break;
-    case 2: r = p; g = V; b = t; break;
-    case 3: r = p; g = q; b = V; break;
-    case 4: r = t; g = p; b = V; break;
-    case 5: r = V; g = p; b = q; break;
-    default: break;
-  }
-  return MakeRGBTriple(r & 0xFF, g & 0xFF, b & 0xFF);
+  if (i < 0 || i > 5) return MakeRGBTriple(0, 0, 0);
+  const std::int32_t picks[4] = {V, p, q, t};
+  const int* sector = kSectorPick[i];
+  return MakeRGBTriple(picks[sector[0]] & 0xFF, picks[sector[1]] & 0xFF, picks[sector[2]] & 0xFF);
 }
 
 void RGBToCMY(int R, int G, int B, int& C, int& M, int& Y) {
@@ -207,9 +199,7 @@ void RGBToCMYK(int R, int G, int B, int& C, int& M, int& Y, int& K) {
     C = M = Y = 0;
   } else {
     const long double denom = static_cast<long double>(255) - k;
-    auto scale = [&](int x) {
-      return RoundToInt(static_cast<long double>(Mul32(Sub32(x, k), 100)) / denom);
-    };
+    auto scale = [&](int x) { return RoundToInt(static_cast<long double>(Mul32(Sub32(x, k), 100)) / denom); };
     C = scale(C);
     M = scale(M);
     Y = scale(Y);
@@ -256,18 +246,11 @@ void HSVToRGB(double H, double S, double V, int& R, int& G, int& B) {
   const double p = Store((1 - sx) * vx);
   const double q = Store((1 - sx * f) * vx);
   const double t = Store((1 - (1 - f) * sx) * vx);
-  const int vr = RoundToInt(vx);
-  const int pr = RoundToInt(p);
-  const int qr = RoundToInt(q);
-  const int tr = RoundToInt(t);
-  switch (i) {
-    case 0: R = vr; G = tr; B = pr; break;
-    case 1: R = qr; G = vr; B = pr; break;
-    case 2: R = pr; G = vr; B = tr; break;
-    case 3: R = pr; G = qr; B = vr; break;
-    case 4: R = tr; G = pr; B = vr; break;
-    default: R = vr; G = pr; B = qr; break;  // 5
-  }
+  const int picks[4] = {RoundToInt(vx), RoundToInt(p), RoundToInt(q), RoundToInt(t)};
+  const int* sector = kSectorPick[i];
+  R = picks[sector[0]];
+  G = picks[sector[1]];
+  B = picks[sector[2]];
 }
 
 void ColorToHSL(TColor Color, double& H, double& S, double& L) {

@@ -12,11 +12,11 @@ namespace {
 constexpr TColor kBrown = 0x003264C8;  // R 200, G 100, B 50
 
 TEST(DisplayFormats, ListTextsAndShortcutsInIndexOrder) {
-  const char* const texts[] = {"HTML Hex",  "Delphi Hex", "VB Hex",    "C++ Hex",      "RGB Values",
-                               "RGB %Values", "HSL",      "HSV (HSB)", "CMY",          "CMYK",
-                               "Photoshop", "Powerbuilder", "Android Transparent", "CSS RGBA"};
-  const char* const shortcuts[] = {"Ctrl+H", "Ctrl+D", "Ctrl+B", "", "Ctrl+R", "", "", "",
-                                   "",       "Ctrl+K", "Ctrl+P", "", "",       ""};
+  const char* const texts[] = {
+      "HTML Hex",  "Delphi Hex", "VB Hex", "C++ Hex",   "RGB Values",   "RGB %Values",         "HSL",
+      "HSV (HSB)", "CMY",        "CMYK",   "Photoshop", "Powerbuilder", "Android Transparent", "CSS RGBA"};
+  const char* const shortcuts[] = {"Ctrl+H", "Ctrl+D", "Ctrl+B", "",       "Ctrl+R", "", "",
+                                   "",       "",       "Ctrl+K", "Ctrl+P", "",       "", ""};
   for (int i = 0; i < kDisplayFormatCount; ++i) {
     SCOPED_TRACE(i);
     EXPECT_STREQ(kDisplayFormats[i].listText, texts[i]);
@@ -95,7 +95,7 @@ TEST(GetColorString, EdgeColours) {
 
 TEST(GetColorString, DodgerBlueInAllFourteen) {
   const char* const texts[kDisplayFormatCount] = {
-      "#1E90FF",  "$00FF901E",       "&HFF901E",    "0x00FF901E", "30,144,255", "12,56,100",  "210, 100%, 56%",
+      "#1E90FF",     "$00FF901E", "&HFF901E",  "0x00FF901E", "30,144,255", "12,56,100", "210, 100%, 56%",
       "210,225,255", "225,111,0", "88,44,0,0", "1E90FF",     "16748574",   "#FF1E90FF", "#1E90FFFF"};
   const TColor dodger = 0xFF901E;
   for (int format = 0; format < kDisplayFormatCount; ++format) {
@@ -224,15 +224,45 @@ TEST(TranslateColor, IntegerFieldRules) {
     std::optional<int> red;
   };
   const Row rows[] = {
-      {"+5", 5},         {"-5", 251},        {"007", 7},           {"$1f", 31},          {"x1F", 31},
-      {"X10", 16},       {"0x10", 16},       {"0X10", 16},         {"-$10", 240},        {"+0x01", 1},
-      {"\t 9\x01", 9},   {"2147483647", 255}, {"-2147483648", 0},  {"$7FFFFFFF", 255},   {"-$80000000", 0},
+      {"+5", 5},
+      {"-5", 251},
+      {"007", 7},
+      {"$1f", 31},
+      {"x1F", 31},
+      {"X10", 16},
+      {"0x10", 16},
+      {"0X10", 16},
+      {"-$10", 240},
+      {"+0x01", 1},
+      {"\t 9\x01", 9},
+      {"2147483647", 255},
+      {"-2147483648", 0},
+      {"$7FFFFFFF", 255},
+      {"-$80000000", 0},
       {"0000000000000000000000000042", 42},
-      {"", {}},          {" ", {}},          {"+", {}},            {"-", {}},            {"$", {}},
-      {"0x", {}},        {"x", {}},          {"1.0", {}},          {"1 2", {}},          {"- 5", {}},
-      {"+-5", {}},       {"5-", {}},         {"1e3", {}},          {"$-5", {}},          {"0xg", {}},
-      {"12a", {}},       {"2147483648", {}}, {"-2147483649", {}},  {"$80000000", {}},    {"99999999999999999999", {}},
-      {"\xC2\xA0" "5", {}},
+      {"", {}},
+      {" ", {}},
+      {"+", {}},
+      {"-", {}},
+      {"$", {}},
+      {"0x", {}},
+      {"x", {}},
+      {"1.0", {}},
+      {"1 2", {}},
+      {"- 5", {}},
+      {"+-5", {}},
+      {"5-", {}},
+      {"1e3", {}},
+      {"$-5", {}},
+      {"0xg", {}},
+      {"12a", {}},
+      {"2147483648", {}},
+      {"-2147483649", {}},
+      {"$80000000", {}},
+      {"99999999999999999999", {}},
+      {"\xC2\xA0"
+       "5",
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "field \"" << row.field << "\"");
@@ -326,7 +356,8 @@ TEST(ColorCodeRoundTrip, RoundedFormatsStayClose) {
       for (int g = 0; g < 256; g += 5) {
         for (int b = 0; b < 256; b += 7) {
           int alpha = 0;
-          const TColor back = translatecolor(getcolorstring(RGBToColor(r, g, b), row.format, 255, true), row.format, alpha);
+          const TColor back =
+              translatecolor(getcolorstring(RGBToColor(r, g, b), row.format, 255, true), row.format, alpha);
           worst = std::max({worst, std::abs(GetRValue(back) - r), std::abs(GetGValue(back) - g),
                             std::abs(GetBValue(back) - b)});
         }
@@ -336,7 +367,8 @@ TEST(ColorCodeRoundTrip, RoundedFormatsStayClose) {
   }
   // A known loss: the hue 0.24 degrees rounds to 0.
   int alpha = 0;
-  EXPECT_EQ(translatecolor(getcolorstring(RGBToColor(255, 1, 0), 7, 255, true), 7, alpha), RGBToColor(255, 0, 0));
+  EXPECT_EQ(translatecolor(getcolorstring(RGBToColor(255, 1, 0), 7, 255, true), 7, alpha),
+            RGBToColor(255, 0, 0));
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST(HSVLibrary, InvertAndSystemColours) {
 
   SetSystemColorResolver([](TColor) -> TColor { return static_cast<TColor>(0xFF00AA55); });
   EXPECT_EQ(ColorToRGB(static_cast<TColor>(0x8000000F)), 0x00AA55);  // top byte cleared
-  EXPECT_EQ(ColorToRGB(0x000102), 0x000102);  // plain colours never reach it
+  EXPECT_EQ(ColorToRGB(0x000102), 0x000102);                         // plain colours never reach it
   SetSystemColorResolver(nullptr);
   EXPECT_EQ(ColorToRGB(static_cast<TColor>(0x8000000F)), 0xF0F0F0);
 }

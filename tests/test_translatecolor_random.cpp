@@ -13,8 +13,7 @@
 namespace {
 
 // Characters the readers treat specially, plus a few they must reject.
-constexpr std::string_view kAlphabet =
-    "0123456789abcdefABCDEFgGzZ#$xX,%+- .\t\r\n\x01\x1f\x7f\x80\xff";
+constexpr std::string_view kAlphabet = "0123456789abcdefABCDEFgGzZ#$xX,%+- .\t\r\n\x01\x1f\x7f\x80\xff";
 
 class InputMaker {
  public:
@@ -44,13 +43,15 @@ class InputMaker {
     static constexpr std::string_view kPrefixes[] = {"", "", "", "+", "-", "$", "x", "0x", "-0X"};
     static constexpr std::string_view kPads[] = {"", "", "", " ", "\t", "%"};
     s += kPads[static_cast<std::size_t>(Pick(static_cast<int>(std::size(kPads))))];
-    const std::string_view prefix = kPrefixes[static_cast<std::size_t>(Pick(static_cast<int>(std::size(kPrefixes))))];
+    const std::string_view prefix =
+        kPrefixes[static_cast<std::size_t>(Pick(static_cast<int>(std::size(kPrefixes))))];
     s += prefix;
     if (prefix.find_first_of("$xX") != std::string_view::npos) {
       const int digits = 1 + Pick(7);
       for (int i = 0; i < digits; ++i) s += "0123456789abcdefABCDEF"[Pick(22)];
     } else {
-      s += std::to_string(Pick(4) == 0 ? std::uniform_int_distribution<long long>(0, 3000000000LL)(rng_) : Pick(400));
+      s += std::to_string(Pick(4) == 0 ? std::uniform_int_distribution<long long>(0, 3000000000LL)(rng_)
+                                       : Pick(400));
     }
     s += kPads[static_cast<std::size_t>(Pick(static_cast<int>(std::size(kPads))))];
     if (Pick(20) == 0) AppendPiece(s);
@@ -58,9 +59,12 @@ class InputMaker {
 
   void AppendPiece(std::string& s) {
     static constexpr std::string_view kEdges[] = {
-        "2147483647", "2147483648", "-2147483648", "-2147483649", "$7FFFFFFF", "$80000000",
-        "0x",         "0X",         "99999999999999999999999",   "16777215",  "16777216",
-        "8421505",    "-2147483548", "360",        "255",        "100",       "-60",
+        "2147483647",  "2147483648", "-2147483648",
+        "-2147483649", "$7FFFFFFF",  "$80000000",
+        "0x",          "0X",         "99999999999999999999999",
+        "16777215",    "16777216",   "8421505",
+        "-2147483548", "360",        "255",
+        "100",         "-60",
     };
     switch (Pick(6)) {
       case 0:
