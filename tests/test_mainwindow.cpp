@@ -357,6 +357,16 @@ TEST_F(MainWindow, SwatchPreviewsTransparencyWithTheTextTwice) {
   EXPECT_EQ(w->displayText(), QStringLiteral("Sample"));
   find<QAction>("setTextColortoContrastColor1")->trigger();
   EXPECT_EQ(w->textColor(), ContrastColor(colour()));
+
+  QFont chosen(QStringLiteral("DejaVu Serif"));
+  chosen.setPixelSize(20);
+  dialogs.fonts.push_back(chosen);
+  const QImage before = find<QWidget>("imgPanel")->grab().toImage();
+  action("ChangeFont1")->trigger();
+  const QImage withFont = find<QWidget>("imgPanel")->grab().toImage();
+  EXPECT_NE(withFont, before);  // redrawn in the new font
+  action("ChangeFont1")->trigger();  // cancelled: the font stays
+  EXPECT_EQ(find<QWidget>("imgPanel")->grab().toImage(), withFont);
 }
 
 TEST_F(MainWindow, SettingsSurviveARestart) {

@@ -269,7 +269,10 @@ void TfrmColorPick::buildControls() {
     const int y0 = 1 + r.row * 26;
     auto* label = new QLabel(QString::fromLatin1(r.caption), r.panel);
     label->setObjectName(QLatin1String(r.label));
-    label->setGeometry(3, y0 + 4, 38, 18);
+    label->setGeometry(3, y0 + 4, 37, 18);
+    QFont small = label->font();
+    small.setPointSizeF(8.5);
+    label->setFont(small);
     *r.lbl = label;
     auto* edit = new QLineEdit(QString::number(r.start), r.panel);
     edit->setObjectName(QLatin1String(r.edit));
@@ -899,14 +902,14 @@ void TfrmColorPick::ChangeAlphaMode(bool isAlpha) {
   const QString caption = isAlpha ? QStringLiteral("Alpha") : QStringLiteral("Brightness");
   lblAlpha->setText(caption);
   // "Brightness" is wider than the label's column; shrink it to fit rather than clip.
-  QFont f = font();
-  const int room = lblAlpha->width() + (isAlpha ? 0 : 27);
+  QFont f = lblRed->font();
+  const int room = 37 + (isAlpha ? 0 : 27);
   lblAlpha->resize(room, lblAlpha->height());
   while (QFontMetrics(f).horizontalAdvance(caption) > room && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.5);
   lblAlpha->setFont(f);
   lblAlpha->raise();
   if (isAlpha) {
-    lblAlpha->resize(38, lblAlpha->height());
+    lblAlpha->resize(37, lblAlpha->height());
     imgBrightness->setImage(QImage());
     return;
   }
