@@ -596,7 +596,7 @@ void TfrmColorPick::FormShow() {
   enablechanges();
   if (!paramcolor.isEmpty()) applyParamColor();
   UseTextinColorFrame1->setChecked(UseText->isChecked());
-  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), alphaValue());
+  repaintSwatch();
 }
 
 void TfrmColorPick::applyParamColor() {
@@ -1009,33 +1009,23 @@ void TfrmColorPick::setnewcolor() {
   btnUndo->setEnabled(mHistory.canUndo());
 }
 
-void TfrmColorPick::setoldcolor() { mHistory.setoldcolor(mColor); }
-
 void TfrmColorPick::updateUndoButtons() {
   btnUndo->setEnabled(mHistory.canUndo());
   btnRedo->setEnabled(mHistory.canRedo());
 }
 
 void TfrmColorPick::UndoColorChange1Click() {
-  const std::optional<TColor> previous = mHistory.undo(mColor);
+  const std::optional<TColor> previous = mHistory.undo(mColor);  // records the colour for redo
   if (!previous) return;
-  mColor = *previous;
-  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), alphaValue());
   updateUndoButtons();
-  disablechanges();
-  updatevalues(kOutside);
-  enablechanges();
+  setColorFromOutside(*previous);
 }
 
 void TfrmColorPick::RedoColorchange1Click() {
-  const std::optional<TColor> next = mHistory.redo(mColor);
+  const std::optional<TColor> next = mHistory.redo(mColor);  // records the colour for undo
   if (!next) return;
-  mColor = *next;
-  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), alphaValue());
   updateUndoButtons();
-  disablechanges();
-  updatevalues(kOutside);
-  enablechanges();
+  setColorFromOutside(*next);
 }
 
 // ---------------------------------------------------------------------------
@@ -1069,25 +1059,29 @@ void TfrmColorPick::UpdatePanel(int, int, int, int Alpha) {
   imgPanel->setImage(QImage(reinterpret_cast<const uchar*>(work.pixels.data()), w, h, w * 4, QImage::Format_RGB32).copy());
 }
 
+void TfrmColorPick::repaintSwatch() {
+  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), alphaValue());
+}
+
 void TfrmColorPick::setTextColor(TColor colour) {
   mTextColor = colour;
-  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), alphaValue());
+  repaintSwatch();
 }
 
 void TfrmColorPick::UseTextClick(bool checked) {
   UseText->setChecked(checked);
   UseTextinColorFrame1->setChecked(checked);
   mDisplayText = checked ? QString::fromLatin1(kDefaultDisplayText) : QString();
-  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), alphaValue());
+  repaintSwatch();
 }
 
 void TfrmColorPick::ChangeText1Click() {
   mDisplayText = platform::Dialogs().inputBox(this, QStringLiteral("Tintwright"),
                                               QStringLiteral("Please type your display text"), mDisplayText);
-  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), alphaValue());
+  repaintSwatch();
 }
 
 void TfrmColorPick::ChangeFont1Click() {
   if (const std::optional<QFont> chosen = platform::Dialogs().chooseFont(this, mTextFont)) mTextFont = *chosen;
-  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), alphaValue());
+  repaintSwatch();
 }

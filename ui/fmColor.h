@@ -97,7 +97,6 @@ class TfrmColorPick : public QWidget {
   void setColorFromOutside(TColor colour);
   void applyParamColor();
   void setnewcolor();
-  void setoldcolor();
   void updateUndoButtons();
 
   int channelBox(const QLineEdit* edit, int max) const;
@@ -127,6 +126,7 @@ class TfrmColorPick : public QWidget {
   void btnSetClick();
   void UndoColorChange1Click();
   void RedoColorchange1Click();
+  void repaintSwatch();
   void setTextColor(TColor colour);
   void UseTextClick(bool checked);
   void ChangeText1Click();
