@@ -45,7 +45,8 @@ if [[ -z ${DISPLAY:-} ]]; then
     sleep 0.05
   done
   [[ -s $work/display ]] || { echo "startup: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
 fi
 
 mkfifo "$work/xev"

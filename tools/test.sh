@@ -10,7 +10,7 @@
 #   TW_FUZZ_SECONDS  seconds handed to tools/fuzz.sh, default 60; 0 skips fuzzing
 set -uo pipefail
 
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 root=$PWD
 prefix=${TW_BUILD_PREFIX:-build/}
 jobs=${TW_JOBS:-2}
