@@ -389,6 +389,22 @@ TEST_F(MainWindow, SettingsSurviveARestart) {
   EXPECT_EQ(w->textColor(), 0xFFFFFF);
 }
 
+TEST_F(MainWindow, ADamagedSettingsFileGivesTheDefaults) {
+  w.reset();
+  QFile file(platform::SettingsStore().location());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[General\n\x01\xff=\n\"pnlColor.Color\"=-7\ncbxDisplay.ItemIndex=99\nuppercase=perhaps\n"
+             "AlphaMode=\nStayinSystemTray1.Checked=2\n[pnlColor.Font]\nHeight=-3\nName=\n");
+  file.close();
+  open();
+  EXPECT_EQ(colour(), 0xE16941);
+  EXPECT_EQ(find<QComboBox>("cbxDisplay")->currentIndex(), 0);
+  EXPECT_TRUE(w->UseUpperCase);
+  EXPECT_TRUE(action("UseAlphaChannels1")->isChecked());
+  EXPECT_TRUE(action("StayinSystemTray1")->isChecked());
+  EXPECT_EQ(edit("edtColor")->text(), QStringLiteral("#4169E1"));
+}
+
 TEST_F(MainWindow, CommandLineColourAppliesAtShowWithoutUndo) {
   w.reset();
   open(QStringLiteral("FF8000"));

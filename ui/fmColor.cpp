@@ -511,10 +511,11 @@ void TfrmColorPick::restoreStoredProperties() {
   const int format = mStored[QStringLiteral("cbxDisplay.ItemIndex")].toInt();
   cbxDisplay->setCurrentIndex(format >= 0 && format < kDisplayFormatCount ? format : 0);
   mDisplayText = mStored[QStringLiteral("pnlColor.Caption")].toString();
-  // Only a plain colour or a system-colour reference is a swatch colour.
+  // Only a plain colour or a system-colour reference is a swatch colour; a
+  // reference is resolved once so that every view shows the same colour.
   const int stored = mStored[QStringLiteral("pnlColor.Color")].toInt();
   mColor = (stored >= 0 && stored <= 0xFFFFFF) || (static_cast<unsigned>(stored) >> 24) == 0x80u
-               ? stored
+               ? ColorToRGB(stored)
                : kDefaultSwatchColor;
 
   const QString family = mStore->readString(fontkey::kName, QString::fromLatin1(kDefaultFontName));
