@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-PixelBuffer::PixelBuffer(int w, int h)
-    : width(std::max(w, 0)), height(std::max(h, 0)),
-      pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
-
-void FillBuffer(PixelBuffer& buffer, TColor colour) {
-  std::fill(buffer.pixels.begin(), buffer.pixels.end(), ToPixel(colour));
-}
-
 int CheckerDarkLevel(int alpha) {
   return 192 - static_cast<int>(RoundHalfEven(static_cast<long double>(alpha) * 192 / 255));
 }
@@ -35,7 +27,8 @@ void BlendConstant(PixelBuffer& base, const PixelBuffer& overlay, int opacity) {
     std::uint32_t out = 0xFF000000u;
     for (int shift = 0; shift <= 16; shift += 8) {
       const std::uint32_t mixed =
-          (((o >> shift) & 0xFF) * static_cast<std::uint32_t>(opacity) + ((b >> shift) & 0xFF) * keep + 127) / 255;
+          (((o >> shift) & 0xFF) * static_cast<std::uint32_t>(opacity) + ((b >> shift) & 0xFF) * keep + 127) /
+          255;
       out |= mixed << shift;
     }
     base.pixels[i] = out;

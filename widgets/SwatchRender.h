@@ -3,34 +3,7 @@
 // Works on plain pixel buffers so it can be tested without a window.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "color/HSVLibrary.h"
-
-// Pixels as 0xFFRRGGBB words, rows top to bottom, no padding (the layout of
-// a 32-bit RGB image, so the window code can draw into it directly).
-struct PixelBuffer {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-
-  PixelBuffer() = default;
-  PixelBuffer(int w, int h);
-  std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
-
-constexpr std::uint32_t ToPixel(TColor c) {
-  return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
-         (static_cast<std::uint32_t>(GetGValue(c)) << 8) | static_cast<std::uint32_t>(GetBValue(c));
-}
-constexpr TColor FromPixel(std::uint32_t p) {
-  return RGBToColor(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                    static_cast<int>(p & 0xFF));
-}
-
-void FillBuffer(PixelBuffer& buffer, TColor colour);
+#include "color/PixelBuffer.h"
 
 // Grey level of the checkerboard's dark squares for an alpha 0..255:
 // 192 - Round(alpha * 192 / 255), ties to even.
