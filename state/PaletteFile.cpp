@@ -228,7 +228,8 @@ TPaletteRead ReadPaletteText(std::string_view bytes, TPaletteColors& slots) {
                                          : rest.substr(end + (rest.substr(end).starts_with("\r\n") ? 2 : 1));
     const std::optional<TColor> c = IdentTextToColor(line);
     if (!c) {
-      if (required) return {"'" + Quotable(line) + "' is not a valid integer value"};
+      if (required)
+        return {std::string(1, '\'').append(Quotable(line)).append("' is not a valid integer value")};
       break;
     }
     slots[n] = *c;
