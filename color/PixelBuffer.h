@@ -29,4 +29,9 @@ constexpr TColor FromPixel(std::uint32_t p) {
                     static_cast<int>(p & 0xFF));
 }
 
+constexpr std::uint32_t TripleToPixel(TRGBTriple t) {
+  return 0xFF000000u | (static_cast<std::uint32_t>(t.rgbtRed) << 16) |
+         (static_cast<std::uint32_t>(t.rgbtGreen) << 8) | static_cast<std::uint32_t>(t.rgbtBlue);
+}
+
 void FillBuffer(PixelBuffer& buffer, TColor colour);

@@ -10,8 +10,8 @@ packages=(
   build-essential cmake g++
   # Qt 6 Widgets; qt6-qpa-plugins carries the xcb and offscreen platform plugins
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks; python3 runs the catalogue generator's check
+  python3 googletest libgtest-dev libgmock-dev libbenchmark-dev
   # a real X server for the X11 tests and the start-up benchmark, tools to watch its
   # windows, and xclip, the other program that the clipboard tests talk to
   xvfb xauth x11-utils xdotool xclip
