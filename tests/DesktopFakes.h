@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,18 +52,20 @@ struct FakeDesktop {
 };
 
 // Runs `inspect` on the next modal dialog of type T once it is on screen,
-// then closes it with `close` (by default its OK button's accept).
+// then accepts the dialog if `inspect` left it open. Watching stops when the
+// returned timer goes.
 template <typename T>
-void WhenModalShown(std::function<void(T&)> inspect) {
-  auto* poll = new QTimer;
+[[nodiscard]] std::unique_ptr<QTimer> WhenModalShown(std::function<void(T&)> inspect) {
+  auto poll = std::make_unique<QTimer>();
   poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, inspect] {
+  QTimer* timer = poll.get();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect] {
     auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
+    timer->stop();
     inspect(*dialog);
     if (dialog->isVisible()) dialog->accept();
   });
-  poll->start();
+  timer->start();
+  return poll;
 }

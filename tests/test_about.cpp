@@ -83,7 +83,7 @@ TEST(AboutBox, ReadmeBesideTheProgramOpensInTheViewer) {
 TEST(AboutBox, ClosingRunsFormCloseOnce) {
   FakeDesktop desktop;
   int closed = 0;
-  WhenModalShown<TfrmAbout>(
+  const auto watch = WhenModalShown<TfrmAbout>(
       [](TfrmAbout& box) { QTest::mouseClick(Find<QPushButton>(box, "btnOK"), Qt::LeftButton); });
   TfrmAbout box(nullptr, QStringLiteral("1.0"), QStringLiteral("https://maker.test/"),
                 QStringLiteral("a@maker.test"));

@@ -65,7 +65,7 @@ class UpdateCheck : public ::testing::Test {
  protected:
   // Runs one check as the menu does and records what the dialog showed.
   bool check(const QString& base, const QString& running = QStringLiteral("3.4")) {
-    WhenModalShown<TfrmCheckUpdate>([this](TfrmCheckUpdate& d) {
+    const auto watch = WhenModalShown<TfrmCheckUpdate>([this](TfrmCheckUpdate& d) {
       shown.dialog = true;
       shown.caption = d.windowTitle();
       shown.current = d.findChild<QLabel*>(QStringLiteral("lblCurrent"))->text();
@@ -86,10 +86,7 @@ class UpdateCheck : public ::testing::Test {
     request.base = base;
     request.website = QStringLiteral("https://maker.test/");
     request.enableMenuItem = [this] { ++enabled; };
-    const bool newer = RunVersionCheck(request);
-    // A dialog that never came leaves its poll behind; let it go.
-    QApplication::processEvents();
-    return newer;
+    return RunVersionCheck(request);
   }
 
   FakeDesktop desktop;
