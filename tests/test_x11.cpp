@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clipboard.h"
+#include "ui/ProgramStart.h"
 #include "ui/fmColor.h"
 
 namespace {
@@ -54,6 +55,19 @@ TEST_F(X11, CopyButtonPutsTheCodeWhereOtherProgramsReadIt) {
   code->setText(QStringLiteral("#1E90FF"));
   w.findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
   EXPECT_EQ(ReadWithXclip(), QStringLiteral("#1E90FF"));
+}
+
+// What the desktop's task bar and window list show: the caption alone.
+TEST_F(X11, TheDesktopSeesTheCaptionAlone) {
+  SetApplicationIdentity();
+  TfrmColorPick w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("_NET_WM_NAME")});
+  ASSERT_TRUE(xprop.waitForFinished(5000));
+  EXPECT_EQ(xprop.readAllStandardOutput().trimmed().toStdString(),
+            "_NET_WM_NAME(UTF8_STRING) = \"Tintwright " + w.version.toStdString() + "\"");
 }
 
 TEST_F(X11, TextFromAnotherProgramCanBeRead) {
