@@ -2,9 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-
 #include <QMetaType>
+#include <QSaveFile>
 #include <QVariant>
 #include <limits>
 #include <optional>

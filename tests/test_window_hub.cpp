@@ -54,7 +54,9 @@ TEST_F(MainWindow, SlidersAreReachedWithTabAndMovedWithKeys) {
     Qt::Key key;
     int moved;
   } rows[] = {
-      {"right", Qt::Key_Right, 1}, {"left", Qt::Key_Left, -1}, {"page up", Qt::Key_PageUp, 10},
+      {"right", Qt::Key_Right, 1},
+      {"left", Qt::Key_Left, -1},
+      {"page up", Qt::Key_PageUp, 10},
       {"page down", Qt::Key_PageDown, -10},
   };
   for (const Row& r : rows) {

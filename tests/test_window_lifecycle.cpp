@@ -76,9 +76,11 @@ TEST_F(MainWindow, SettingsThatCannotBeSavedAreReportedOnceAndTheWindowStillClos
   action("Exit1")->trigger();
   EXPECT_FALSE(w->isVisible());
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The settings could not be saved to ") + file + ": "))
+  EXPECT_TRUE(
+      dialogs.messages[0].startsWith(QStringLiteral("The settings could not be saved to ") + file + ": "))
       << dialogs.messages[0].toStdString();
-  EXPECT_GT(dialogs.messages[0].size(), QString(QStringLiteral("The settings could not be saved to ") + file).size() + 3);
+  EXPECT_GT(dialogs.messages[0].size(),
+            QString(QStringLiteral("The settings could not be saved to ") + file).size() + 3);
   w.reset();
   EXPECT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(QDir(file).removeRecursively());
@@ -87,7 +89,8 @@ TEST_F(MainWindow, SettingsThatCannotBeSavedAreReportedOnceAndTheWindowStillClos
 TEST_F(MainWindow, TheSwatchFontKeepsItsDesignFamilyUntilTheUserPicksAnother) {
   restart();
   w.reset();
-  EXPECT_EQ(platform::SettingsStore().readString(QStringLiteral("pnlColor.Font/Name"), {}), QStringLiteral("Segoe UI"));
+  EXPECT_EQ(platform::SettingsStore().readString(QStringLiteral("pnlColor.Font/Name"), {}),
+            QStringLiteral("Segoe UI"));
   open();
   QFont chosen(QStringLiteral("DejaVu Serif"));
   chosen.setPixelSize(20);
@@ -95,7 +98,8 @@ TEST_F(MainWindow, TheSwatchFontKeepsItsDesignFamilyUntilTheUserPicksAnother) {
   action("ChangeFont1")->trigger();
   restart();
   w.reset();
-  EXPECT_EQ(platform::SettingsStore().readString(QStringLiteral("pnlColor.Font/Name"), {}), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(platform::SettingsStore().readString(QStringLiteral("pnlColor.Font/Name"), {}),
+            QStringLiteral("DejaVu Serif"));
 }
 
 TEST_F(MainWindow, ADamagedSettingsFileGivesTheDefaults) {

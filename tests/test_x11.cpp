@@ -1,11 +1,12 @@
 // The clipboard as other programs on a real X server see it.
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/Clipboard.h"
 #include "ui/ProgramStart.h"
@@ -17,7 +18,8 @@ namespace {
 // serving it (the X clipboard is owned by a live program).
 QString ReadWithXclip() {
   QProcess xclip;
-  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
   xclip.closeWriteChannel();
   for (int i = 0; i < 100 && !xclip.waitForFinished(20); ++i) QCoreApplication::processEvents();
   return QString::fromUtf8(xclip.readAllStandardOutput());
@@ -25,7 +27,8 @@ QString ReadWithXclip() {
 
 void WriteWithXclip(const QString& text) {
   QProcess xclip;
-  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
   xclip.write(text.toUtf8());
   xclip.closeWriteChannel();
   xclip.waitForFinished(2000);
@@ -64,7 +67,8 @@ TEST_F(X11, TheDesktopSeesTheCaptionAlone) {
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   QProcess xprop;
-  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("_NET_WM_NAME")});
+  xprop.start(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("_NET_WM_NAME")});
   ASSERT_TRUE(xprop.waitForFinished(5000));
   EXPECT_EQ(xprop.readAllStandardOutput().trimmed().toStdString(),
             "_NET_WM_NAME(UTF8_STRING) = \"Tintwright " + w.version.toStdString() + "\"");
