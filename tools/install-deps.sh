@@ -15,6 +15,9 @@ packages=(
   # a real X server for the X11 tests and the start-up benchmark, tools to watch its
   # windows, and xclip, the other program that the clipboard tests talk to
   xvfb xauth x11-utils xdotool xclip
+  # the pointer and root window in physical pixels; a private D-Bus daemon for the
+  # desktop colour-picker tests
+  libxcb1-dev dbus-daemon
   # libFuzzer and its runtime
   clang libclang-rt-14-dev
   # one font, so text has the same metrics everywhere
