@@ -63,11 +63,7 @@ void TNameListBox::setItems(TRColorArray items) {
   setCurrentIndex(-1);
 }
 
-void TNameListBox::setSwatchWidth(int w) {
-  if (w == swatchWidth_) return;
-  swatchWidth_ = w;
-  update();
-}
+int TNameListBox::swatchWidth() const { return widthSource_ ? widthSource_->width() : 27; }
 
 void TNameListBox::drawItem(QPainter& p, const QRect& r, int listLeft, int row, bool selected) const {
   const QPalette& pal = palette();
@@ -76,10 +72,11 @@ void TNameListBox::drawItem(QPainter& p, const QRect& r, int listLeft, int row, 
   const RColor& item = items()[static_cast<std::size_t>(row)];
   // The swatch's right edge is measured from the list's left edge, so every
   // swatch ends at the same place whatever the item's indent.
-  const QRect swatch(QPoint(r.left() + 3, r.top() + 1), QPoint(listLeft + swatchWidth_ - 4, r.bottom() - 1));
+  const int w = swatchWidth();
+  const QRect swatch(QPoint(r.left() + 3, r.top() + 1), QPoint(listLeft + w - 4, r.bottom() - 1));
   p.fillRect(swatch, ToQColor(item.Value));
   p.setPen(selected ? pal.highlightedText().color() : pal.text().color());
-  const QRect text(r.left() + swatchWidth_ + 2, r.top() + 1, r.width() - swatchWidth_ - 2, r.height() - 1);
+  const QRect text(r.left() + w + 2, r.top() + 1, r.width() - w - 2, r.height() - 1);
   p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdU16String(item.Name));
 }
 

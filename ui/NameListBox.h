@@ -31,10 +31,10 @@ class TNameListBox : public QComboBox {
   const TRColorArray& items() const { return model_->items(); }
 
   // W of the item layout: the swatch ends W - 3 pixels from the list's left
-  // edge and the name starts W + 2 pixels from the item's. The window keeps
-  // it equal to the undo button's width.
-  void setSwatchWidth(int w);
-  int swatchWidth() const { return swatchWidth_; }
+  // edge and the name starts W + 2 pixels from the item's. W is the current
+  // width of `source` (the undo button), so it follows the window's scaling.
+  void setSwatchWidthSource(const QWidget* source) { widthSource_ = source; }
+  int swatchWidth() const;
 
   // Draws one item (in the open list or on the closed face).
   void drawItem(QPainter& p, const QRect& r, int listLeft, int row, bool selected) const;
@@ -44,5 +44,5 @@ class TNameListBox : public QComboBox {
 
  private:
   TNameListModel* model_;
-  int swatchWidth_ = 27;
+  const QWidget* widthSource_ = nullptr;
 };
