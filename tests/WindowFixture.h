@@ -41,6 +41,11 @@ class ScriptedDialogs : public platform::DialogProvider {
 
   void message(QWidget*, const QString& title, const QString& text, platform::MessageKind) override {
     EXPECT_EQ(title, QStringLiteral("Tintwright"));
+    // A modal box takes the focus from the window while it is shown.
+    if (QWidget* focused = QApplication::focusWidget()) {
+      QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+      QApplication::sendEvent(focused, &out);
+    }
     messages.push_back(text);
   }
   std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
@@ -112,8 +117,15 @@ class MainWindow : public ::testing::Test {
     e->selectAll();
     QTest::keyClicks(e, QLatin1String(text));
   }
+  // Gives the window and `box` the keyboard focus, as a click would.
+  void focus(const char* box) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    edit(box)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), edit(box));
+  }
   void leave(const char* box) {
-    QFocusEvent out(QEvent::FocusOut);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(edit(box), &out);
   }
   void setCode(int format, const char* code) {

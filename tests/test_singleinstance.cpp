@@ -119,6 +119,18 @@ TEST_F(SingleInstanceTest, LockIsReleasedWithTheObject) {
   EXPECT_TRUE(again.acquire());
 }
 
+TEST_F(SingleInstanceTest, EmptyLockFileLeftByACrashDoesNotBlock) {
+  // A copy that crashed while writing its lock leaves the file empty.
+  const QString exe = base_.filePath("bin/tintwright");
+  QFile left(runtime() + '/' + platform::SingleInstance::keyFor(exe) + ".lock");
+  ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  left.close();
+  platform::SingleInstance next(exe);
+  EXPECT_TRUE(next.acquire());
+  platform::SingleInstance later(exe);
+  EXPECT_FALSE(later.acquire());  // and the next copy now answers in its turn
+}
+
 TEST_F(SingleInstanceTest, SilentHolderNeitherHangsNorLosesItsLock) {
   // A holder that took the lock but never listens: a later start gives up
   // after a bounded wait and must not break the living holder's lock.
