@@ -18,12 +18,18 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "DesktopFakes.h"
+#include "app/SettingsTable.h"
 #include "color/ColorCode.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/Http.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "ui/fmColor.h"
 #include "widgets/SwatchRender.h"
@@ -79,16 +85,47 @@ inline void ForgetSettings() {
   QFile::remove(file);
 }
 
+// A window test never reaches the network and never starts a browser: the
+// check at start is off in the store, every fetch is answered from a script
+// (by default it fails at once), and what the shell would open is only
+// recorded.
+class ScriptedNetwork : public platform::HttpClient {
+ public:
+  std::vector<QString> urls;
+  std::optional<QByteArray> answer;  // the body served; none: the fetch fails
+  std::function<void()> whileFetching;
+  platform::HttpResult get(const QString& url) override {
+    urls.push_back(url);
+    if (whileFetching) whileFetching();
+    platform::HttpResult result;
+    result.ok = answer.has_value();
+    if (answer) result.body = *answer;
+    if (!answer) result.error = QStringLiteral("no network in window tests");
+    return result;
+  }
+};
+
+inline void StartWithoutVersionCheck() {
+  platform::SettingsStore store;
+  store.writeBool(QString::fromLatin1(setting::kCheckNewVersion), false);
+  store.flush();
+}
+
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ForgetSettings();
+    StartWithoutVersionCheck();
     platform::SetDialogProvider(&dialogs);
+    platform::SetHttpClient(&network);
+    platform::SetShellProvider(&shell);
     open();
   }
   void TearDown() override {
     w.reset();
     platform::SetDialogProvider(nullptr);
+    platform::SetHttpClient(nullptr);
+    platform::SetShellProvider(nullptr);
   }
 
   void open(const QString& param = {}) {
@@ -139,6 +176,8 @@ class MainWindow : public ::testing::Test {
   }
 
   ScriptedDialogs dialogs;
+  ScriptedNetwork network;
+  RecordingShell shell;
   std::unique_ptr<TfrmColorPick> w;
 };
 

@@ -22,6 +22,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
   return label;
 }
 
+void KeepRightOf(QLabel* value, const QLabel* caption) {
+  const int left = caption->geometry().right() + 1 + 6;
+  if (value->x() < left) value->move(left, value->y());
+}
+
 }  // namespace
 
 TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDialog(owner), mWebsite(website) {
@@ -30,6 +35,7 @@ TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDial
   dialogsupport::MakeFixedDialog(this, QStringLiteral("Check For Tintwright Update"), kWidth, kHeight);
   QFont face = font();
   face.setFamily(dialogsupport::FamilyOrDesktop(QStringLiteral("Segoe UI")));
+  face.setPointSizeF(9);
   setFont(face);
 
   lblCurrent = MakeLabel(this, "lblCurrent", 24, 16, QStringLiteral("You are currently using version"));
@@ -70,6 +76,10 @@ void TfrmCheckUpdate::fill(const QString& running, const versioncheck::CheckOutc
   news.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lblFeatures->setText(news);
   lblFeatures->adjustSize();
+  // A face wider than the design's pushes the values right rather than
+  // over their captions.
+  KeepRightOf(lblVersion, lblLatestVersion);
+  KeepRightOf(lblFeatures, lblnewfeatures);
 
   const bool newer = outcome.verdict != versioncheck::Verdict::UpToDate;
   lnkDownload->setVisible(newer);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -46,6 +47,7 @@ TfrmAbout::TfrmAbout(QWidget* owner, const QString& version, const QString& webs
   setAutoFillBackground(true);
   QFont face = font();
   face.setFamily(dialogsupport::FamilyOrDesktop(QStringLiteral("Segoe UI")));
+  face.setPointSizeF(9);
   setFont(face);
 
   imgLogo = new QLabel(this);
@@ -73,7 +75,9 @@ TfrmAbout::TfrmAbout(QWidget* owner, const QString& version, const QString& webs
   const QString linkColour = palette().color(QPalette::Link).name();
   JvLinkLabel2 = dialogsupport::MakeLinkLabel(this, "JvLinkLabel2", email, QStringLiteral("mailto:") + email,
                                               linkColour);
-  JvLinkLabel2->setGeometry(305, 138, 179, 15);
+  // A longer address than the design's runs on to the dialog's edge.
+  JvLinkLabel2->setGeometry(305, 138, std::clamp(JvLinkLabel2->sizeHint().width(), 179, kWidth - 305 - 4),
+                            15);
   JvLinkLabel2->setToolTip(QStringLiteral("mailto:") + email);
 
   lblWebsite =
