@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Http.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Shell.h"
 #include "ui/DialogSupport.h"
 
@@ -31,7 +32,7 @@ void KeepRightOf(QLabel* value, const QLabel* caption) {
 
 TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDialog(owner), mWebsite(website) {
   setObjectName(QStringLiteral("frmCheckUpdate"));
-  dialogsupport::RegisterPictures();
+  platform::RegisterProgramPictures();
   dialogsupport::MakeFixedDialog(this, QStringLiteral("Check For Tintwright Update"), kWidth, kHeight);
   QFont face = font();
   face.setFamily(dialogsupport::FamilyOrDesktop(QStringLiteral("Segoe UI")));
@@ -55,7 +56,7 @@ TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDial
   Imageicon = new QLabel(this);
   Imageicon->setObjectName(QStringLiteral("Imageicon"));
   Imageicon->setGeometry(359, 8, 48, 48);
-  Imageicon->setPixmap(QIcon(QStringLiteral(":/tintwright.png")).pixmap(48, 48));
+  Imageicon->setPixmap(platform::ProgramIcon().pixmap(48, 48));
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Shell.h"
 #include "ui/DialogSupport.h"
 
@@ -39,7 +40,7 @@ void SetFace(QLabel* label, const char* family, int pixelHeight, bool bold) {
 TfrmAbout::TfrmAbout(QWidget* owner, const QString& version, const QString& website, const QString& email)
     : QDialog(owner) {
   setObjectName(QStringLiteral("frmAbout"));
-  dialogsupport::RegisterPictures();
+  platform::RegisterProgramPictures();
   dialogsupport::MakeFixedDialog(this, QStringLiteral("About Tintwright"), kWidth, kHeight);
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(255, 245, 133));
@@ -54,13 +55,13 @@ TfrmAbout::TfrmAbout(QWidget* owner, const QString& version, const QString& webs
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setGeometry(8, 8, 201, 200);
   imgLogo->setAlignment(Qt::AlignCenter);
-  imgLogo->setPixmap(QPixmap(QStringLiteral(":/tintwright-256.png"))
+  imgLogo->setPixmap(QPixmap(QStringLiteral(":/icons/256.png"))
                          .scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
   Imageicon = new QLabel(this);
   Imageicon->setObjectName(QStringLiteral("Imageicon"));
   Imageicon->setGeometry(338, 7, 48, 48);
-  Imageicon->setPixmap(QIcon(QStringLiteral(":/tintwright.png")).pixmap(48, 48));
+  Imageicon->setPixmap(platform::ProgramIcon().pixmap(48, 48));
 
   lblAppName = MakeLabel(this, "lblAppName", {215, 52, 291, 35}, QString(), Qt::AlignHCenter);
   SetFace(lblAppName, "Arial Black", 27, false);
