@@ -1,9 +1,10 @@
 // The real main window on the offscreen platform: one slider-driven refresh
 // of every view, and the swatch with a transparency preview.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "ui/fmColor.h"
 

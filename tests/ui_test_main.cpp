@@ -1,8 +1,9 @@
 // Entry point of the tests that need a QApplication. Every such test runs
 // with its own empty home and config folder, never the user's.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   // Without an X server the X11 tests fall back to offscreen and skip themselves.
