@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
-  // Without an X server the X11 tests fall back to offscreen and skip themselves.
+  // Without an X server the X11 tests fall back to offscreen, where they fail
+  // and say that they need one.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
       (qgetenv("QT_QPA_PLATFORM") == "xcb" && !qEnvironmentVariableIsSet("DISPLAY")))
     qputenv("QT_QPA_PLATFORM", "offscreen");
