@@ -17,10 +17,10 @@ namespace versioncheck {
 
 // Where the version file lies below the web site's address.
 inline constexpr std::string_view kVersionFilePath = "/version/tintwright.txt";
-// The web site, its support address and the base address of the version file
-// until a setting says otherwise.
-inline constexpr std::string_view kDefaultWebsite = "https://tintwright.github.io/";
-inline constexpr std::string_view kSupportEmail = "support@tintwright.github.io";
+// The maker's web site and support address. The web site is also where the
+// version file lies unless the settings say otherwise (app/SettingsTable).
+inline constexpr const char* kDefaultWebsite = "https://tintwright.github.io/";
+inline constexpr const char* kSupportEmail = "support@tintwright.github.io";
 
 // The body is read in blocks of this many bytes; a zero byte ends the text of
 // its block.

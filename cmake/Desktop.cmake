@@ -12,6 +12,7 @@ target_link_libraries(tintwright_net PUBLIC Qt6::Core PRIVATE Qt6::Network)
 
 target_sources(tintwright_ui PRIVATE
   platform/Autostart.cpp
+  platform/ProgramIcon.cpp
   platform/Shell.cpp
   ui/DialogSupport.cpp
   ui/fmCheckUpdate.cpp

@@ -18,12 +18,18 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "DesktopFakes.h"
+#include "app/SettingsTable.h"
 #include "color/ColorCode.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/Http.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "ui/fmColor.h"
 #include "widgets/SwatchRender.h"
@@ -37,6 +43,7 @@ class ScriptedDialogs : public platform::DialogProvider {
   std::deque<std::optional<QColor>> colours;
   std::deque<QString> inputs;
   std::deque<std::optional<QFont>> fonts;
+  std::deque<QString> openFiles, saveFiles;  // file names the open and save dialogs answer with
 
   void message(QWidget*, const QString& title, const QString& text, platform::MessageKind) override {
     EXPECT_EQ(title, QStringLiteral("Tintwright"));
@@ -56,8 +63,12 @@ class ScriptedDialogs : public platform::DialogProvider {
   QString inputBox(QWidget*, const QString&, const QString&, const QString& def) override {
     return take(inputs, def);
   }
-  QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString openFileName(QWidget*, const QString&, const QString&) override {
+    return take(openFiles, QString());
+  }
+  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return take(saveFiles, QString());
+  }
 
  private:
   template <typename T>
@@ -74,16 +85,47 @@ inline void ForgetSettings() {
   QFile::remove(file);
 }
 
+// A window test never reaches the network and never starts a browser: the
+// check at start is off in the store, every fetch is answered from a script
+// (by default it fails at once), and what the shell would open is only
+// recorded.
+class ScriptedNetwork : public platform::HttpClient {
+ public:
+  std::vector<QString> urls;
+  std::optional<QByteArray> answer;  // the body served; none: the fetch fails
+  std::function<void()> whileFetching;
+  platform::HttpResult get(const QString& url) override {
+    urls.push_back(url);
+    if (whileFetching) whileFetching();
+    platform::HttpResult result;
+    result.ok = answer.has_value();
+    if (answer) result.body = *answer;
+    if (!answer) result.error = QStringLiteral("no network in window tests");
+    return result;
+  }
+};
+
+inline void StartWithoutVersionCheck() {
+  platform::SettingsStore store;
+  store.writeBool(QString::fromLatin1(setting::kCheckNewVersion), false);
+  store.flush();
+}
+
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ForgetSettings();
+    StartWithoutVersionCheck();
     platform::SetDialogProvider(&dialogs);
+    platform::SetHttpClient(&network);
+    platform::SetShellProvider(&shell);
     open();
   }
   void TearDown() override {
     w.reset();
     platform::SetDialogProvider(nullptr);
+    platform::SetHttpClient(nullptr);
+    platform::SetShellProvider(nullptr);
   }
 
   void open(const QString& param = {}) {
@@ -134,6 +176,8 @@ class MainWindow : public ::testing::Test {
   }
 
   ScriptedDialogs dialogs;
+  ScriptedNetwork network;
+  RecordingShell shell;
   std::unique_ptr<TfrmColorPick> w;
 };
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "DesktopFakes.h"
+#include "platform/ProgramIcon.h"
 #include "ui/fmabout.h"
 
 namespace {
@@ -90,6 +91,23 @@ TEST(AboutBox, ClosingRunsFormCloseOnce) {
   box.onFormClose = [&closed] { ++closed; };
   EXPECT_EQ(box.exec(), QDialog::Accepted);
   EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The notification area and the dialogs draw the icon without an SVG plugin.
+TEST(ProgramIcon, EverySizeDraws) {
+  const QIcon icon = platform::ProgramIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (int size : {16, 22, 32, 48, 256}) {
+    SCOPED_TRACE(size);
+    const QPixmap pixmap = icon.pixmap(size, size);
+    ASSERT_FALSE(pixmap.isNull());
+    EXPECT_EQ(pixmap.size(), QSize(size, size));
+    EXPECT_GT(qAlpha(pixmap.toImage().pixel(size / 2, size / 2)), 0);
+  }
 }
 
 }  // namespace

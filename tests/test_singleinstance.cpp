@@ -24,6 +24,12 @@ class SingleInstanceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(base_.isValid());
     for (const char* sub : {"home", "config", "runtime"}) ASSERT_TRUE(QDir(base_.path()).mkpath(sub));
+    // The copies never ask the network for a new version.
+    ASSERT_TRUE(QDir(base_.path()).mkpath("config/Duskmoor"));
+    QFile settings(base_.filePath("config/Duskmoor/Tintwright.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nCheckNewVersion=FALSE\n");
+    settings.close();
     ASSERT_TRUE(QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     // This process looks for the lock and socket where the children put them.
     oldRuntime_ = qgetenv("XDG_RUNTIME_DIR");

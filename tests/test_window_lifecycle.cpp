@@ -72,6 +72,7 @@ TEST_F(MainWindow, SlotColoursSurviveARestartWithAllTheirBits) {
 
 TEST_F(MainWindow, SettingsThatCannotBeSavedAreReportedOnceAndTheWindowStillCloses) {
   const QString file = platform::SettingsStore().location();
+  QFile::remove(file);               // the fixture's start settings, already read
   ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file belongs: not even root can write it
   action("Exit1")->trigger();
   EXPECT_FALSE(w->isVisible());

@@ -7,18 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
-// Q_INIT_RESOURCE may not stand in a namespace.
-static void RegisterTintwrightQrc() { Q_INIT_RESOURCE(tintwright); }
-
 namespace dialogsupport {
-
-void RegisterPictures() {
-  static const bool registered = [] {
-    RegisterTintwrightQrc();
-    return true;
-  }();
-  (void)registered;
-}
 
 QString FamilyOrDesktop(const QString& family) {
   if (family.isEmpty() || !QFontDatabase::hasFamily(family))

@@ -24,7 +24,4 @@ void CentreOnScreen(QWidget* window);
 QLabel* MakeLinkLabel(QWidget* parent, const char* name, const QString& text, const QString& address,
                       const QString& linkColour);
 
-// The program's pictures live in a static library; this registers them.
-void RegisterPictures();
-
 }  // namespace dialogsupport

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramIcon.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemColors.h"
 #include "platform/Tray.h"
@@ -51,7 +52,7 @@ int RunProgram(int argc, char** argv) {
   platform::SingleInstance instance(QCoreApplication::applicationFilePath());
   if (options.singleInstance && !instance.acquire()) return 0;
 
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintwright.png")));
+  QApplication::setWindowIcon(platform::ProgramIcon());
   platform::InstallSystemColorResolver();
 
   TfrmColorPick window;

@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Http.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Shell.h"
 #include "ui/DialogSupport.h"
 
@@ -22,14 +23,20 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
   return label;
 }
 
+void KeepRightOf(QLabel* value, const QLabel* caption) {
+  const int left = caption->geometry().right() + 1 + 6;
+  if (value->x() < left) value->move(left, value->y());
+}
+
 }  // namespace
 
 TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDialog(owner), mWebsite(website) {
   setObjectName(QStringLiteral("frmCheckUpdate"));
-  dialogsupport::RegisterPictures();
+  platform::RegisterProgramPictures();
   dialogsupport::MakeFixedDialog(this, QStringLiteral("Check For Tintwright Update"), kWidth, kHeight);
   QFont face = font();
   face.setFamily(dialogsupport::FamilyOrDesktop(QStringLiteral("Segoe UI")));
+  face.setPointSizeF(9);
   setFont(face);
 
   lblCurrent = MakeLabel(this, "lblCurrent", 24, 16, QStringLiteral("You are currently using version"));
@@ -49,7 +56,7 @@ TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDial
   Imageicon = new QLabel(this);
   Imageicon->setObjectName(QStringLiteral("Imageicon"));
   Imageicon->setGeometry(359, 8, 48, 48);
-  Imageicon->setPixmap(QIcon(QStringLiteral(":/tintwright.png")).pixmap(48, 48));
+  Imageicon->setPixmap(platform::ProgramIcon().pixmap(48, 48));
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -70,6 +77,10 @@ void TfrmCheckUpdate::fill(const QString& running, const versioncheck::CheckOutc
   news.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lblFeatures->setText(news);
   lblFeatures->adjustSize();
+  // A face wider than the design's pushes the values right rather than
+  // over their captions.
+  KeepRightOf(lblVersion, lblLatestVersion);
+  KeepRightOf(lblFeatures, lblnewfeatures);
 
   const bool newer = outcome.verdict != versioncheck::Verdict::UpToDate;
   lnkDownload->setVisible(newer);

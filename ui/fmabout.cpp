@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramIcon.h"
 #include "platform/Shell.h"
 #include "ui/DialogSupport.h"
 
@@ -38,7 +40,7 @@ void SetFace(QLabel* label, const char* family, int pixelHeight, bool bold) {
 TfrmAbout::TfrmAbout(QWidget* owner, const QString& version, const QString& website, const QString& email)
     : QDialog(owner) {
   setObjectName(QStringLiteral("frmAbout"));
-  dialogsupport::RegisterPictures();
+  platform::RegisterProgramPictures();
   dialogsupport::MakeFixedDialog(this, QStringLiteral("About Tintwright"), kWidth, kHeight);
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(255, 245, 133));
@@ -46,19 +48,20 @@ TfrmAbout::TfrmAbout(QWidget* owner, const QString& version, const QString& webs
   setAutoFillBackground(true);
   QFont face = font();
   face.setFamily(dialogsupport::FamilyOrDesktop(QStringLiteral("Segoe UI")));
+  face.setPointSizeF(9);
   setFont(face);
 
   imgLogo = new QLabel(this);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setGeometry(8, 8, 201, 200);
   imgLogo->setAlignment(Qt::AlignCenter);
-  imgLogo->setPixmap(QPixmap(QStringLiteral(":/tintwright-256.png"))
+  imgLogo->setPixmap(QPixmap(QStringLiteral(":/icons/256.png"))
                          .scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
   Imageicon = new QLabel(this);
   Imageicon->setObjectName(QStringLiteral("Imageicon"));
   Imageicon->setGeometry(338, 7, 48, 48);
-  Imageicon->setPixmap(QIcon(QStringLiteral(":/tintwright.png")).pixmap(48, 48));
+  Imageicon->setPixmap(platform::ProgramIcon().pixmap(48, 48));
 
   lblAppName = MakeLabel(this, "lblAppName", {215, 52, 291, 35}, QString(), Qt::AlignHCenter);
   SetFace(lblAppName, "Arial Black", 27, false);
@@ -73,7 +76,9 @@ TfrmAbout::TfrmAbout(QWidget* owner, const QString& version, const QString& webs
   const QString linkColour = palette().color(QPalette::Link).name();
   JvLinkLabel2 = dialogsupport::MakeLinkLabel(this, "JvLinkLabel2", email, QStringLiteral("mailto:") + email,
                                               linkColour);
-  JvLinkLabel2->setGeometry(305, 138, 179, 15);
+  // A longer address than the design's runs on to the dialog's edge.
+  JvLinkLabel2->setGeometry(305, 138, std::clamp(JvLinkLabel2->sizeHint().width(), 179, kWidth - 305 - 4),
+                            15);
   JvLinkLabel2->setToolTip(QStringLiteral("mailto:") + email);
 
   lblWebsite =
