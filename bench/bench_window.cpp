@@ -27,6 +27,17 @@ void BM_SliderRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_SliderRefresh)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Building the whole window and showing it once (settings read, controls,
+// menu, first refresh), on the offscreen platform.
+void BM_CreateAndShowWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    TfrmColorPick w;
+    w.show();
+    benchmark::DoNotOptimize(w.currentColor());
+  }
+}
+BENCHMARK(BM_CreateAndShowWindow)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 // A megabyte of pasted text that ends in a code: into the code box, then Set.
 void BM_PasteMegabyteAndSet(benchmark::State& state) {
   auto* code = window->findChild<QLineEdit*>(QStringLiteral("edtColor"));
