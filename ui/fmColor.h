@@ -20,6 +20,8 @@
 
 #include "color/HSVLibrary.h"
 #include "state/ColorHistory.h"
+#include "state/PaletteSlots.h"
+#include "widgets/MouseWheelStep.h"
 
 class QAction;
 class QComboBox;
@@ -37,6 +39,8 @@ class SettingsStore;
 
 class ImageView;
 class DisplayCombo;
+class TNameListBox;
+class QWheelEvent;
 
 class TfrmColorPick : public QWidget {
   Q_OBJECT
@@ -245,6 +249,64 @@ class TfrmColorPick : public QWidget {
   void namesFormCreate();    // at creation, after the named settings were read
   void namesFormShow();      // at the first showing, before the first refresh
   void synclistselection();  // refresh step: the name list selects the current colour
+
+  // The name list (fmNames.cpp).
+  struct NameListState {
+    bool bHTMLList = false;                             // the list shows the HTML table
+    int colorcount = 0;                                 // items in the list; 0 until it is first built
+    std::map<QString, std::function<void()>> handlers;  // click handler of each mnuClosestColor item
+    std::vector<QAction*> sortItems;                    // the eight sort items in menu order
+  };
+  NameListState names;
+  void buildNameList();
+  void SortbyHue1Click(QAction* item);
+  void Setsortmenuitems(int key);
+  void ShowonlyhtmlcolorsClick();
+  void FindClosestColor1Click();
+  void cbxColorsChange();
+  QAction* copymenuitem(QAction* source, QMenu* parent);
+
+  // Palette slots and palette files (fmPalette.cpp).
+  struct PaletteState {
+    TPaletteSlots palette;  // colours, name and changed mark; mirrored into mSlotColors / mpalette
+    int menuSlot = -1;      // slot pupPalette was last opened on, -1 before it ever was
+  };
+  PaletteState pal;
+  void buildPalette();
+  void restorePalette();
+  void showPalette();  // slots, name and mark as the state says; mirrors the shared fields
+  void mempan3MouseDown(int slot, Qt::MouseButton button);
+  void mempan3DblClick(int slot);
+  void mempan4MouseMove(int slot);
+  void storeIntoSlot(int slot, bool repaintSwatch);
+  void SaveColorHere1Click();
+  void SetasBackground1Click();
+  void SetasTextColor1Click();
+  void Copy1Click();
+  void btnLoadPaletteClick();
+  void btnSavePaletteClick();
+
+  // Mouse-wheel stepping (fmMouseWheel.cpp).
+  struct WheelState {
+    TWheelNotches notches;
+    const QObject* lastTarget = nullptr;
+    std::unique_ptr<QObject> router;  // sees every wheel event of the window first
+  };
+  WheelState wheel;
+  void buildMouseWheel();
+  bool FormMouseWheel(QObject* target, QWheelEvent* event);
+
+  TNameListBox* cbxColors = nullptr;
+  QLabel* lblHTMLColor = nullptr;
+  QMenu* mnuClosestColor = nullptr;
+  QAction* FindClosestColor1 = nullptr;
+  QAction* Showonlyhtmlcolors = nullptr;
+  QLabel* lblPalettename = nullptr;
+  QLabel* lblpalettechanged = nullptr;
+  QPushButton* btnLoadPalette = nullptr;
+  QPushButton* btnSavePalette = nullptr;
+  QMenu* pupPalette = nullptr;
+  QAction* SetasTextColor1 = nullptr;
 
   // ===========================================================================
   // Grab and magnifier (fmGrab.cpp, fmMagnifier.cpp).
