@@ -1,9 +1,12 @@
 // The real main window on the offscreen platform: one slider-driven refresh
 // of every view, and the swatch with a transparency preview.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "ui/fmColor.h"
 
@@ -23,6 +26,30 @@ void BM_SliderRefresh(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SliderRefresh)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Building the whole window and showing it once (settings read, controls,
+// menu, first refresh), on the offscreen platform.
+void BM_CreateAndShowWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    TfrmColorPick w;
+    w.show();
+    benchmark::DoNotOptimize(w.currentColor());
+  }
+}
+BENCHMARK(BM_CreateAndShowWindow)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A megabyte of pasted text that ends in a code: into the code box, then Set.
+void BM_PasteMegabyteAndSet(benchmark::State& state) {
+  auto* code = window->findChild<QLineEdit*>(QStringLiteral("edtColor"));
+  auto* set = window->findChild<QPushButton*>(QStringLiteral("btnSet"));
+  const QString text = QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("#1E90FF");
+  for (auto _ : state) {
+    code->setText(text);
+    set->click();
+    benchmark::DoNotOptimize(window->currentColor());
+  }
+}
+BENCHMARK(BM_PasteMegabyteAndSet)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_UpdatePanelAlpha128(benchmark::State& state) {
   for (auto _ : state) window->UpdatePanel(200, 100, 50, 128);

@@ -163,7 +163,6 @@ class TfrmColorPick : public QWidget {
   void buildChannels();
   void setColorFromOutside(TColor colour);
   int channelBox(const QLineEdit* edit, int max) const;
-  bool isChannelBox(const QObject* object) const;
   bool channelBoxInput(QLineEdit* edit, QEvent* event);
   void CurrencyEdit13Change();
   void CurrencyEdit4Change();
