@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include "app/SettingsTable.h"
 #include "platform/Screen.h"
@@ -31,7 +32,10 @@ void TfrmColorPick::buildMagnifier() {
   lblMagnifierCaption =
       new QLabel(QStringLiteral("drag grabber over\nany area to magnify\n"), pnlMagnifierArea);
   lblMagnifierCaption->setAlignment(Qt::AlignCenter);
-  lblMagnifierCaption->setGeometry(pnlMagnifierArea->contentsRect());
+  // Centred in the area whatever size the layouts give it.
+  auto* captionLayout = new QVBoxLayout(pnlMagnifierArea);
+  captionLayout->setContentsMargins(0, 0, 0, 0);
+  captionLayout->addWidget(lblMagnifierCaption);
   imgMagnifier = makeControl<ImageView>("imgMagnifier");
   imgMagnifier->raise();
   routeInput(imgMagnifier, [this](QEvent* event) {
