@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/SettingsTable.h"
 #include "platform/Screen.h"
@@ -39,15 +40,19 @@ void TfrmColorPick::buildMagnifier() {
   imgMagnifier = makeControl<ImageView>("imgMagnifier");
   imgMagnifier->raise();
   routeInput(imgMagnifier, [this](QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // The picture pixel the pointer is on (positions may fall between pixels).
+    auto pixel = [event] {
+      const QPointF p = static_cast<QMouseEvent*>(event)->position();
+      return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+    };
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton)
-          guarded([this, p = mouse->position().toPoint()] { imgMagnifierMouseDown(p.x(), p.y()); });
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+          guarded([this, p = pixel()] { imgMagnifierMouseDown(p.x(), p.y()); });
         return true;
       case QEvent::MouseMove:
-        guarded([this, p = mouse->position().toPoint()] { imgMagnifierMouseMove(p.x(), p.y()); });
+        guarded([this, p = pixel()] { imgMagnifierMouseMove(p.x(), p.y()); });
         return true;
       case QEvent::MouseButtonRelease:
         guarded([this] { imgMagnifierMouseUp(); });
