@@ -12,9 +12,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # a real X server for the X11 tests and the start-up benchmark, tools to watch its
+  # a real X server for the X11 tests and the start-up benchmark, a light window
+  # manager that the window-behaviour tests start on it, tools to watch its
   # windows, and xclip, the other program that the clipboard tests talk to
-  xvfb xauth x11-utils xdotool xclip
+  xvfb xauth openbox x11-utils xdotool xclip
   # libFuzzer and its runtime
   clang libclang-rt-14-dev
   # one font, so text has the same metrics everywhere
