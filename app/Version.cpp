@@ -3,7 +3,8 @@
 #include "tintwright_version.h"
 
 VersionNumbers GetVersionNumbers() {
-  return {TINTWRIGHT_VERSION_MAJOR, TINTWRIGHT_VERSION_MINOR, TINTWRIGHT_VERSION_PATCH, TINTWRIGHT_VERSION_BUILD};
+  return {TINTWRIGHT_VERSION_MAJOR, TINTWRIGHT_VERSION_MINOR, TINTWRIGHT_VERSION_PATCH,
+          TINTWRIGHT_VERSION_BUILD};
 }
 
 std::string VersionString(const VersionNumbers& v) {

@@ -1,14 +1,22 @@
 // The main window: one current colour (the swatch's colour) and every view
 // and control of it. Handlers stay thin; the arithmetic they call lives in the
-// platform-free core (color/, state/, widgets/).
+// platform-free core (color/, state/, widgets/, app/).
+//
+// One class, its member functions spread over ui/fm*.cpp by concern; each
+// section below names the file that defines it (docs/ARCHITECTURE.md, "How to
+// add a feature to the window").
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "color/HSVLibrary.h"
 #include "state/ColorHistory.h"
@@ -27,7 +35,7 @@ namespace platform {
 class SettingsStore;
 }
 
-class SwatchImage;
+class ImageView;
 class DisplayCombo;
 
 class TfrmColorPick : public QWidget {
@@ -35,7 +43,14 @@ class TfrmColorPick : public QWidget {
 
  public:
   // Which control group a change came from; that group is never rewritten.
-  enum UpdateSource { kOutside = 0, kRgbEdits = 2, kRgbSliders = 3, kHsvEdits = 4, kHsvSliders = 5, kMagnifier = 6 };
+  enum UpdateSource {
+    kOutside = 0,
+    kRgbEdits = 2,
+    kRgbSliders = 3,
+    kHsvEdits = 4,
+    kHsvSliders = 5,
+    kMagnifier = 6
+  };
 
   explicit TfrmColorPick(QWidget* parent = nullptr);
   ~TfrmColorPick() override;
@@ -49,8 +64,8 @@ class TfrmColorPick : public QWidget {
 
   TColor currentColor() const { return mColor; }
   int alphaValue() const;
-  TColor textColor() const { return mTextColor; }
-  const QString& displayText() const { return mDisplayText; }
+  TColor textColor() const { return swatch.textColor; }
+  const QString& displayText() const { return swatch.displayText; }
   const TColorHistory& history() const { return mHistory; }
   QMenu* mainMenu() const { return pupMain; }
 
@@ -83,28 +98,69 @@ class TfrmColorPick : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildControls();
-  void buildMenus();
-  void readNamedSettings();
-  void restoreStoredProperties();
-  void saveStoredProperties();
+  friend class ShortcutRouter;
 
-  void FormShow();
-  bool FormCloseQuery();
-  void FormClose();
+  void buildControls();  // the panels and the plain parts of the design
+  // ===========================================================================
+  // Building blocks shared by every Part (fmColor.cpp, fmMenu.cpp).
 
-  // The refresh every outside source of a colour ends in.
-  void setColorFromOutside(TColor colour);
-  void applyParamColor();
-  void setnewcolor();
-  void updateUndoButtons();
+  // Creates a control of the design: named `name`, child of the panel the
+  // geometry table names as its parent, placed at its design rectangle.
+  template <typename T, typename... Args>
+  T* makeControl(const char* name, Args&&... args);
+  QWidget* designParent(const char* name) const;
+  void placeControl(QWidget* widget, const char* name) const;
 
-  int channelBox(const QLineEdit* edit, int max) const;
   // Runs a handler; an error nobody else caught goes to the general error report.
-  template <typename F>
-  void guarded(F&& handler);
+  void guarded(const std::function<void()>& handler);
 
-  // Change handlers of the channel controls.
+  // The main menu, built from its table (app/MainMenu.h). bindMenu attaches a
+  // command to a row, always inside the general error report, and shows the
+  // row; rows without a command stay hidden.
+  void buildMenus();
+  void bindMenu(const char* name, std::function<void()> handler);
+  QAction* menuItem(const char* name) const;
+  QMenu* submenu(const char* name) const;
+  // Shows a submenu when it holds a visible item and a separator when visible
+  // items lie on both sides of it.
+  void refreshMenu();
+  // Depth first in menu order over the items shown; the first one with the
+  // combination wins.
+  QAction* findMenuShortcut(const QKeySequence& keys) const;
+  bool dispatchShortcut(QObject* watched, QEvent* event);
+  void installShortcutRouter();
+
+  // Extra input rules for one control, found by identity: `route` sees every
+  // event of `target` first and returns true to consume it.
+  void routeInput(QObject* target, std::function<bool(QEvent*)> route);
+
+  // ===========================================================================
+  // Shared state, read across Parts.
+  TColor mColor;            // the current colour (the swatch's colour)
+  TColor lastcolor = 0;     // the colour before the latest change
+  TColor mPickedColor = 0;  // a colour handed over for source 6 (magnifier pick)
+  bool alphamode = true;
+  int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
+  bool mousedownflag = false;  // a left-button drag on the wheel or the magnifier is under way
+  bool showtitle = true;
+  QString mpalette;                      // name of the palette file last loaded or saved
+  std::array<TColor, 16> mSlotColors{};  // palette slot colours, all 32 bits as stored
+  TColorHistory mHistory;
+
+  // ===========================================================================
+  // Hub and channel controls (fmHub.cpp).
+  struct ChangeLinks {
+    bool enabled = false;
+    std::array<QMetaObject::Connection, 14> connections;
+  };
+  ChangeLinks changeLinks;
+  std::mt19937 mRandom;
+
+  void buildChannels();
+  void setColorFromOutside(TColor colour);
+  int channelBox(const QLineEdit* edit, int max) const;
+  bool isChannelBox(const QObject* object) const;
+  bool channelBoxInput(QLineEdit* edit, QEvent* event);
   void CurrencyEdit13Change();
   void CurrencyEdit4Change();
   void ScrollBarBlueChange();
@@ -113,59 +169,111 @@ class TfrmColorPick : public QWidget {
   void ScrollBarBrightnessChange();
   void edtAlphaChange();
   void edtRedExit(QLineEdit* edit);
-
   void UseAlphaChannels1Click();
   void btnInvertClick();
   void btnRandomClick();
   void btnDialogClick();
+  void setnewcolor();
+  void updateUndoButtons();
+  void UndoColorChange1Click();
+  void RedoColorchange1Click();
+
+  // ===========================================================================
+  // Colour-code panel (fmCodePanel.cpp).
+  void buildCodePanel();
   void cbxDisplayChange();
   void cbxDisplayDropDown();
   void HTMLHex1Click(int tag);
   void UpperCaseColorCodes1Click();
   void btnCopyClick();
   void btnSetClick();
-  void UndoColorChange1Click();
-  void RedoColorchange1Click();
+
+  // ===========================================================================
+  // Swatch (fmSwatch.cpp).
+  struct SwatchState {
+    TColor textColor = 0;  // colour of the swatch text
+    QFont textFont;        // font the text is drawn in
+    QString fontFamily;    // family as stored; the desktop may lack it
+    QString displayText;   // the swatch text
+    int alphaold = -1;
+  };
+  SwatchState swatch;
+
+  void buildSwatch();
   void repaintSwatch();
   void setTextColor(TColor colour);
   void UseTextClick(bool checked);
   void ChangeText1Click();
   void ChangeFont1Click();
+
+  // ===========================================================================
+  // Lifecycle: creation, showing, closing, tray (fmColor.cpp); settings read,
+  // restore and save (fmSettings.cpp).
+  struct Lifecycle {
+    bool restored = false;
+    bool shownOnce = false;
+    bool trayUsable = false;
+    bool forcedAllowClose = false;
+    bool closing = false;
+    int storedLayout = 2;                // "layout" as read, applied by the layouts
+    std::map<QString, QVariant> stored;  // stored properties, all of them
+  };
+  Lifecycle life;
+  std::unique_ptr<platform::SettingsStore> mStore;
+
+  void FormCreate();
+  void FormShow();
+  bool FormCloseQuery();
+  void FormClose();
+  void readNamedSettings();
+  void restoreStoredProperties();
+  void saveStoredProperties();
+  void restorePlacement();
+  // A stored property's value as restored (or as a Part last set it); saved at close.
+  QVariant storedProperty(const char* name) const;
+  void setStoredProperty(const char* name, const QVariant& value);
+  void applyParamColor();
   void StayinSystemTray1Click();
   void Exit1Click();
   void btnCloseClick();
   void btnOptionsClick();
   void hideToTray();
 
-  QAction* findMenuShortcut(const QKeySequence& keys) const;
+  // ===========================================================================
+  // Names, palette and mouse-wheel stepping (fmNames.cpp, fmPalette.cpp, ...).
+  void buildNamesGroup();    // controls, menu rows and input routes of the group
+  void namesFormCreate();    // at creation, after the named settings were read
+  void namesFormShow();      // at the first showing, before the first refresh
+  void synclistselection();  // refresh step: the name list selects the current colour
 
-  // State.
-  TColor mColor;             // the current colour (the swatch's colour)
-  TColor lastcolor = 0;      // the colour before the latest channel change
-  TColor mTextColor = 0;     // colour of the swatch text
-  QFont mTextFont;           // font of the swatch text
-  QString mDisplayText;      // the swatch text
-  TColor mPickedColor = 0;   // a colour handed over for source 6
-  bool alphamode = true;
-  bool showtitle = true;
-  QString mpalette;
-  TColorHistory mHistory;
-  std::mt19937 mRandom;
-  std::array<TColor, 16> mSlotColors{};
-  std::map<QString, QVariant> mStored;  // stored properties, including ones of later features
+  // ===========================================================================
+  // Grab and magnifier (fmGrab.cpp, fmMagnifier.cpp).
+  void buildGrabGroup();
+  void grabFormCreate();
+  void grabFormShow();  // after the first refresh
 
-  bool mChangesEnabled = false;
-  std::array<QMetaObject::Connection, 14> mChangeConnections;
-  bool mRestored = false;
-  bool mShownOnce = false;
-  bool mTrayUsable = false;
-  bool mForcedAllowClose = false;
-  bool mClosing = false;
-  std::unique_ptr<platform::SettingsStore> mStore;
+  // ===========================================================================
+  // Gradient bars, colour wheel, layouts and window behaviour (fmWheelBars.cpp,
+  // fmLayout.cpp, fmWindow.cpp).
+  void buildViewsGroup();
+  void viewsFormCreate();
+  void viewsFormShow();  // after the first refresh
+  // Refresh step when the colour really changed.
+  void UpdateRGBRectangles();
+  void UpdateHSVRectangles();
+  void UpdateCircle();
 
+  // ===========================================================================
+  // Menu commands, autostart, help, update check and about (fmCommands.cpp,
+  // fmCheckUpdate.*, fmabout.*).
+  void buildCommandsGroup();
+  void commandsFormCreate();
+  void commandsFormShow();  // last step of the first showing
+
+  // ===========================================================================
   // Controls, named as in the design.
   QFrame* pnlColor = nullptr;
-  SwatchImage* imgPanel = nullptr;
+  ImageView* imgPanel = nullptr;
   QFrame* pnlColorCode = nullptr;
   DisplayCombo* cbxDisplay = nullptr;
   QLineEdit* edtColor = nullptr;
@@ -180,29 +288,42 @@ class TfrmColorPick : public QWidget {
   QScrollBar *ScrollBarRed = nullptr, *ScrollBarGreen = nullptr, *ScrollBarBlue = nullptr;
   QScrollBar *ScrollBarAlpha = nullptr, *ScrollBarBrightness = nullptr;
   QScrollBar *ScrollBarHue = nullptr, *ScrollBarSaturation = nullptr, *ScrollBarValue = nullptr;
-  SwatchImage* imgBrightness = nullptr;
+  ImageView *imgRed = nullptr, *imgGreen = nullptr, *imgBlue = nullptr, *imgBrightness = nullptr;
+  ImageView *imgHue = nullptr, *imgSatur = nullptr, *imgValue = nullptr;
   QFrame* pnlButtons = nullptr;
   QPushButton *btnInvert = nullptr, *btnRandom = nullptr, *btnDialog = nullptr;
   QToolButton *btnUndo = nullptr, *btnRedo = nullptr;
   QFrame* pnlCircle = nullptr;
+  ImageView* imgColorWheel = nullptr;
   QFrame* pnlMagnifier = nullptr;
   QFrame* pnlMagnifierArea = nullptr;
   QFrame* pnlPalette = nullptr;
+  QLabel* lblPalette = nullptr;
   std::array<QFrame*, 16> mempan{};
   QFrame* pnlHTMLColor = nullptr;
   QFrame* pnlButtonsBottom = nullptr;
   QToolButton *btnOptions = nullptr, *btnClose = nullptr;
 
+  // Menus. Items of pupMain are found by name with menuItem(); the ones the
+  // built Parts use most are kept here as well.
   QMenu* pupMain = nullptr;
   QMenu* pupColorPanel = nullptr;
+  std::map<std::string, QAction*> mMenuItems;
+  std::map<std::string, QMenu*> mSubmenus;
+  std::multimap<const QObject*, std::function<bool(QEvent*)>> mInputRoutes;
+  std::unique_ptr<QObject> mShortcutRouter;
   QAction* UseAlphaChannels1 = nullptr;
-  std::array<QAction*, 14> mFormatItems{};
   QAction* UpperCaseColorCodes1 = nullptr;
   QAction* UseText = nullptr;
-  QAction* ChangeFont1 = nullptr;
-  QAction* UndoColorChange1 = nullptr;
-  QAction* RedoColorchange1 = nullptr;
   QAction* StayinSystemTray1 = nullptr;
-  QAction* Exit1 = nullptr;
   QAction* UseTextinColorFrame1 = nullptr;
 };
+
+// ---------------------------------------------------------------------------
+
+template <typename T, typename... Args>
+T* TfrmColorPick::makeControl(const char* name, Args&&... args) {
+  auto* control = new T(std::forward<Args>(args)..., designParent(name));
+  placeControl(control, name);
+  return control;
+}

@@ -1,8 +1,10 @@
 // Names, kinds and first-start defaults of everything the main window keeps
-// between runs, in one place. Platform-free.
+// between runs, in one place: no setting name is written anywhere else.
+// Platform-free.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "color/HSVLibrary.h"
 
@@ -26,10 +28,37 @@ inline constexpr const char* kPaletteName = "palettename";
 }  // namespace setting
 
 extern const std::array<SettingDef, 6> kNamedSettings;
+const SettingDef& NamedSetting(const char* name);
+
+// Stored control properties, by name. A property "<item>.Checked" is the
+// check mark of the window's action <item>, restored and saved by the window
+// itself whichever Part owns the item.
+namespace prop {
+inline constexpr const char* kCross = "Cross1.Checked";
+inline constexpr const char* kRectangle = "Rectangle1.Checked";
+inline constexpr const char* kNone = "None1.Checked";
+inline constexpr const char* kOff = "Off1.Checked";
+inline constexpr const char* kAverage3x3 = "N3x3Average1.Checked";
+inline constexpr const char* kAverage5x5 = "N5x5Average1.Checked";
+inline constexpr const char* kUseText = "UseText.Checked";
+inline constexpr const char* kAlwaysOnTop = "AlwaysonTop1.Checked";
+inline constexpr const char* kStayInTray = "StayinSystemTray1.Checked";
+inline constexpr const char* kOnlyHtmlColors = "Showonlyhtmlcolors.Checked";
+inline constexpr const char* kFindClosestTag = "FindClosestColor1.Tag";
+inline constexpr const char* kDisplayIndex = "cbxDisplay.ItemIndex";
+inline constexpr const char* kSwatchCaption = "pnlColor.Caption";
+inline constexpr const char* kSwatchColor = "pnlColor.Color";
+inline constexpr const char* kZoomIndex = "cbxZoom.ItemIndex";
+inline constexpr const char* kAutoCopy = "AutoColorCopyafterGrab1.Checked";
+inline constexpr const char* kCheckedSuffix = ".Checked";
+}  // namespace prop
+
+// The stored property of palette slot `slot` (1..16): "mempan<slot>.Color".
+std::string SlotColorProperty(int slot);
 
 // Stored control properties, in store order: restored at the first showing
 // and saved when the window closes for good. "pnlColor.Font" is a group of
-// its own (see kFont* below) and so is not in this list.
+// its own (see fontkey below) and so is not in this list.
 extern const std::array<SettingDef, 32> kStoredProperties;
 
 const SettingDef* FindStoredProperty(const char* name);
@@ -48,6 +77,7 @@ inline constexpr const char* kColor = "pnlColor.Font/Color";
 
 inline constexpr const char* kDefaultFontName = "Segoe UI";
 inline constexpr int kDefaultFontHeight = 13;
+inline constexpr bool kDefaultFontBold = true;
 inline constexpr TColor kDefaultSwatchColor = 14772545;  // 0xE16941
 inline constexpr const char* kDefaultDisplayText = "Tintwright";
 

@@ -1,0 +1,25 @@
+// The rows of the main popup menu pupMain, in menu order. The window builds
+// the menu from this table; a row is shown once its command is bound, so
+// every feature's items take their place without reordering. Platform-free.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct MenuRow {
+  std::string name;     // design name of the item (separators too)
+  std::string caption;  // "-" for a separator
+  std::string parent;   // name of the submenu holding it; "" for pupMain itself
+  int tag = 0;
+  std::string shortcut;  // key combination in "Ctrl+Alt+Z" form; "" for none
+  bool submenu = false;  // opens a submenu of its own instead of running a command
+  bool checkable = false;
+  bool checked = false;  // check mark at design
+
+  bool isSeparator() const { return caption == "-"; }
+};
+
+const std::vector<MenuRow>& MainMenuRows();
+// nullptr for a name the menu does not have.
+const MenuRow* FindMenuRow(std::string_view name);

@@ -1,0 +1,276 @@
+#include "state/PaletteFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+struct TIdent {
+  const char* name;
+  std::uint32_t value;
+};
+
+// The colour identifier table. Values are unique, so each has one name.
+constexpr std::uint32_t kSys = 0xFF000000u;  // system colour: index in the low byte
+constexpr TIdent kIdents[] = {
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0},
+    {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF},
+    {"clMedGray", 0xA4A0A0},
+    {"clNone", 0x1FFFFFFF},
+    {"clDefault", 0x20000000},
+    {"clScrollBar", kSys + 0},
+    {"clBackground", kSys + 1},
+    {"clActiveCaption", kSys + 2},
+    {"clInactiveCaption", kSys + 3},
+    {"clMenu", kSys + 4},
+    {"clWindow", kSys + 5},
+    {"clWindowFrame", kSys + 6},
+    {"clMenuText", kSys + 7},
+    {"clWindowText", kSys + 8},
+    {"clCaptionText", kSys + 9},
+    {"clActiveBorder", kSys + 10},
+    {"clInactiveBorder", kSys + 11},
+    {"clAppWorkSpace", kSys + 12},
+    {"clHighlight", kSys + 13},
+    {"clHighlightText", kSys + 14},
+    {"clBtnFace", kSys + 15},
+    {"clBtnShadow", kSys + 16},
+    {"clGrayText", kSys + 17},
+    {"clBtnText", kSys + 18},
+    {"clInactiveCaptionText", kSys + 19},
+    {"clBtnHighlight", kSys + 20},
+    {"cl3DDkShadow", kSys + 21},
+    {"cl3DLight", kSys + 22},
+    {"clInfoText", kSys + 23},
+    {"clInfoBk", kSys + 24},
+    {"clHotLight", kSys + 26},
+    {"clGradientActiveCaption", kSys + 27},
+    {"clGradientInactiveCaption", kSys + 28},
+    {"clMenuHighlight", kSys + 29},
+    {"clMenuBar", kSys + 30},
+};
+
+// Only this much of a file is read: sixteen real lines are a few hundred bytes.
+constexpr std::size_t kReadLimit = 64 * 1024;
+// An error quotes at most this many characters of a line.
+constexpr std::size_t kQuoteLimit = 64;
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+int DigitValue(char c, bool hex) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (!hex) return -1;
+  c = Lower(c);
+  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+std::optional<TColor> ParseInteger(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  bool hex = false;
+  if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i == s.size()) return std::nullopt;
+  // Hex takes all 32 bits and wraps into the sign; decimal must fit a signed 32-bit integer.
+  const std::uint64_t limit = hex ? 0xFFFFFFFFu : negative ? 0x80000000u : 0x7FFFFFFFu;
+  std::uint64_t v = 0;
+  for (; i < s.size(); ++i) {
+    const int d = DigitValue(s[i], hex);
+    if (d < 0) return std::nullopt;
+    v = v * (hex ? 16 : 10) + static_cast<unsigned>(d);
+    if (v > limit) return std::nullopt;
+  }
+  const std::uint32_t bits = static_cast<std::uint32_t>(negative ? 0 - v : v);
+  return static_cast<TColor>(bits);
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// UTF-16 text after its byte-order mark, as UTF-8. A lone surrogate becomes U+FFFD.
+std::string FromUtf16(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  const auto unit = [&](std::size_t k) -> char32_t {
+    const auto b0 = static_cast<unsigned char>(bytes[k]), b1 = static_cast<unsigned char>(bytes[k + 1]);
+    return bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0;
+  };
+  for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
+    char32_t c = unit(k);
+    if (c >= 0xD800 && c < 0xDC00 && k + 3 < bytes.size()) {
+      const char32_t low = unit(k + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        k += 2;
+      }
+    }
+    if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+// The text of a file: a UTF-8 or UTF-16 byte-order mark is honoured; without
+// one the bytes are taken as they are (only ASCII can make a colour).
+std::string DecodeText(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
+  if (bytes.starts_with("\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
+  if (bytes.starts_with("\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
+  return std::string(bytes);
+}
+
+// A line as an error quotes it: control characters shown as "?", and a very
+// long line cut short, so a binary file gives a readable message.
+std::string Quotable(std::string_view line) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const auto c = static_cast<unsigned char>(line[k]);
+    const bool continuation = (c & 0xC0) == 0x80;
+    if (!continuation && ++chars > kQuoteLimit) {
+      out += "\u2026";
+      break;
+    }
+    out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+  }
+  return out;
+}
+
+std::string FileError(const char* what, const std::filesystem::path& path, const std::string& reason) {
+  return std::string("Cannot ") + what + " file \"" + path.string() + "\". " + reason;
+}
+
+}  // namespace
+
+std::string ColorToIdentText(TColor c) {
+  const auto bits = static_cast<std::uint32_t>(c);
+  for (const TIdent& id : kIdents)
+    if (id.value == bits) return id.name;
+  char text[10];
+  std::snprintf(text, sizeof text, "$%08X", static_cast<unsigned>(bits));
+  return text;
+}
+
+std::optional<TColor> IdentTextToColor(std::string_view line) {
+  for (const TIdent& id : kIdents)
+    if (SameIgnoringCase(line, id.name)) return static_cast<TColor>(id.value);
+  return ParseInteger(line);
+}
+
+std::string FormatPaletteFile(const TPaletteColors& colors) {
+  std::string text;
+  for (TColor c : colors) text += ColorToIdentText(c) + "\r\n";
+  return text;
+}
+
+TPaletteRead ReadPaletteText(std::string_view bytes, TPaletteColors& slots) {
+  const std::string text = DecodeText(bytes);
+  std::string_view rest = text;
+  for (int n = 0; n < kPaletteSlotCount; ++n) {
+    const bool required = n < 6;
+    if (rest.empty()) {
+      if (required) return {"List index out of bounds (" + std::to_string(n) + ")"};
+      break;
+    }
+    const std::size_t end = rest.find_first_of("\r\n");
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view()
+                                         : rest.substr(end + (rest.substr(end).starts_with("\r\n") ? 2 : 1));
+    const std::optional<TColor> c = IdentTextToColor(line);
+    if (!c) {
+      if (required)
+        return {std::string(1, '\'').append(Quotable(line)).append("' is not a valid integer value")};
+      break;
+    }
+    slots[n] = *c;
+  }
+  return {};
+}
+
+TPaletteRead LoadPaletteFile(const std::filesystem::path& path, TPaletteColors& slots) {
+  std::FILE* f = std::fopen(path.string().c_str(), "rb");
+  if (!f) return {FileError("open", path, std::strerror(errno))};
+  std::string bytes(kReadLimit, '\0');
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+  const int readError = std::ferror(f) ? errno : 0;
+  std::fclose(f);
+  if (readError != 0) return {FileError("open", path, std::strerror(readError))};
+  bytes.resize(got);
+  return ReadPaletteText(bytes, slots);
+}
+
+std::string SavePaletteFile(const std::filesystem::path& path, const TPaletteColors& colors) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // Saving through a link replaces the file it points to, not the link.
+  fs::path target = path;
+  if (fs::is_symlink(path, ec)) {
+    fs::path resolved = fs::weakly_canonical(path, ec);
+    if (!ec) target = std::move(resolved);
+  }
+  std::random_device random;
+  fs::path temp = target;
+  temp += ".tmp" + std::to_string(random() % 1000000);
+  std::FILE* f = std::fopen(temp.string().c_str(), "wbx");
+  if (!f) return FileError("create", path, std::strerror(errno));
+  const std::string text = FormatPaletteFile(colors);
+  int error = 0;
+  if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fflush(f) != 0) error = errno;
+  if (std::fclose(f) != 0 && error == 0) error = errno;
+  if (error == 0 && (fs::rename(temp, target, ec), ec)) error = ec.value();
+  if (error != 0) {
+    fs::remove(temp, ec);
+    return FileError("create", path, std::strerror(error));
+  }
+  return {};
+}

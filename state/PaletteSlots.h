@@ -1,0 +1,48 @@
+// The sixteen palette slots with the palette's name and its changed mark.
+// The name is the file name (no folder) of the palette last loaded or saved;
+// the mark says a slot was changed since, and is only ever set while there
+// is a name. Platform-free: the window shows what this holds.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "state/PaletteFile.h"
+
+class TPaletteSlots {
+ public:
+  // A fresh installation's colours, slot 1 first.
+  static constexpr TPaletteColors kDefaultColors = {
+      0x00424200, 0x00626200, 0x00726853, 0x00807F6E, 0x00968983, 0x0099A38D, 0x00D6EAF0, 0x00E6F5FD,
+      0x0016CAF4, 0x002774F0, 0x00424CEB, 0x007B39CC, 0x00EB5794, 0x00E78C31, 0x00AAB220, 0x0078C850,
+  };
+
+  TColor color(int slot) const { return colors_[slot]; }  // slot 0..15
+  const TPaletteColors& colors() const { return colors_; }
+  const std::string& mpalette() const { return mpalette_; }
+  bool mpalettechanged() const { return mpalettechanged_; }
+
+  // Restores the state kept between runs; the mark starts cleared.
+  void restore(const TPaletteColors& colors, std::string name);
+
+  // The user stores `c` into `slot`: a real change of a named palette sets the mark.
+  void store(int slot, TColor c);
+
+  // Loads `path` into the slots. On success the palette takes the file's
+  // name and the mark is cleared; on an error the slots read so far keep
+  // their new colours and the name and mark stay. Returns the error text.
+  std::string load(const std::filesystem::path& path);
+  // Saves the slots to `path`; on success as load does. Returns the error text.
+  std::string save(const std::filesystem::path& path);
+
+  // The name to keep for the next run: none when the palette was changed
+  // since it was loaded or saved, so its colours come back unnamed.
+  std::string nameToKeep() const { return mpalettechanged_ ? std::string() : mpalette_; }
+
+ private:
+  void named(const std::filesystem::path& path);
+
+  TPaletteColors colors_ = kDefaultColors;
+  std::string mpalette_;
+  bool mpalettechanged_ = false;
+};

@@ -1,0 +1,131 @@
+// The main window driven through its real widgets, found by their names:
+// the fixture every window test source shares. A test source per feature
+// group, all built into the one program test_mainwindow.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <memory>
+
+#include "color/ColorCode.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemColors.h"
+#include "ui/fmColor.h"
+#include "widgets/SwatchRender.h"
+
+namespace window_test {
+
+// Answers every dialog from a script and remembers the messages shown.
+class ScriptedDialogs : public platform::DialogProvider {
+ public:
+  std::vector<QString> messages;
+  std::deque<std::optional<QColor>> colours;
+  std::deque<QString> inputs;
+  std::deque<std::optional<QFont>> fonts;
+
+  void message(QWidget*, const QString& title, const QString& text, platform::MessageKind) override {
+    EXPECT_EQ(title, QStringLiteral("Tintwright"));
+    messages.push_back(text);
+  }
+  std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
+    return take(colours, std::optional<QColor>());
+  }
+  std::optional<QFont> chooseFont(QWidget*, const QFont&) override {
+    return take(fonts, std::optional<QFont>());
+  }
+  QString inputBox(QWidget*, const QString&, const QString&, const QString& def) override {
+    return take(inputs, def);
+  }
+  QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+
+ private:
+  template <typename T>
+  static T take(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    T v = queue.front();
+    queue.pop_front();
+    return v;
+  }
+};
+
+inline void ForgetSettings() {
+  const QString file = platform::SettingsStore().location();
+  QFile::remove(file);
+}
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ForgetSettings();
+    platform::SetDialogProvider(&dialogs);
+    open();
+  }
+  void TearDown() override {
+    w.reset();
+    platform::SetDialogProvider(nullptr);
+  }
+
+  void open(const QString& param = {}) {
+    w = std::make_unique<TfrmColorPick>();
+    w->paramcolor = param;
+    w->show();
+  }
+  // Closes for good (as "Exit" does) and opens a fresh window on the same store.
+  void restart() {
+    action("Exit1")->trigger();
+    open();
+  }
+
+  template <typename T = QWidget>
+  T* find(const char* name) const {
+    T* found = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QAction* action(const char* name) const { return find<QAction>(name); }
+  QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+  QScrollBar* bar(const char* name) const { return find<QScrollBar>(name); }
+
+  void type(const char* box, const char* text) {
+    QLineEdit* e = edit(box);
+    e->selectAll();
+    QTest::keyClicks(e, QLatin1String(text));
+  }
+  void leave(const char* box) {
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(edit(box), &out);
+  }
+  void setCode(int format, const char* code) {
+    find<QComboBox>("cbxDisplay")->setCurrentIndex(format);
+    edit("edtColor")->setText(QLatin1String(code));
+    find<QPushButton>("btnSet")->click();
+  }
+  TColor colour() const { return w->currentColor(); }
+  std::array<int, 3> sliders() const {
+    return {bar("ScrollBarRed")->value(), bar("ScrollBarGreen")->value(), bar("ScrollBarBlue")->value()};
+  }
+
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TfrmColorPick> w;
+};
+
+}  // namespace window_test
+
+using window_test::MainWindow;
+using window_test::ScriptedDialogs;

@@ -1,0 +1,118 @@
+// The window's tables: design geometry, main menu, settings.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/DesignGeometry.h"
+#include "app/MainMenu.h"
+#include "app/SettingsTable.h"
+
+TEST(DesignGeometry, NamesAreUniqueAndEveryParentComesFirst) {
+  std::set<std::string> seen;
+  for (const DesignRect& r : DesignGeometry()) {
+    SCOPED_TRACE(r.name);
+    if (*r.parent) {
+      EXPECT_TRUE(seen.count(r.parent)) << "parent " << r.parent << " is not placed before it";
+    }
+    EXPECT_TRUE(seen.insert(r.name).second) << "placed twice";
+    EXPECT_GT(r.width, 0);
+    EXPECT_GT(r.height, 0);
+  }
+}
+
+TEST(DesignGeometry, PanelsOfTheLayoutsAtTheirDesignPlaces) {
+  struct Row {
+    const char* name;
+    int left, top, width, height;
+  } rows[] = {
+      {"pnlColor", 5, 5, 91, 101},
+      {"pnlColorCode", 3, 111, 96, 81},
+      {"pnlPalette", 3, 194, 306, 53},
+      {"pnlHTMLColor", 3, 249, 252, 30},
+      {"pnlButtonsBottom", 257, 249, 52, 30},
+      {"pnlRGB", 101, 3, 208, 106},
+      {"pnlHSV", 101, 111, 208, 81},
+      {"pnlButtons", 311, 3, 65, 106},
+      {"pnlMagnifier", 311, 111, 172, 168},
+      {"pnlMagnifierArea", 3, 32, 167, 134},
+      {"pnlCircle", 378, 3, 105, 106},
+      {"imgColorWheel", 1, 1, 103, 103},
+      {"mempan2", 123, 2, 23, 23},
+      {"mempan10", 124, 27, 23, 23},
+      {"lblpalettechanged", 6, 39, 16, 16},
+      {"btnOptions", 2, 4, 23, 23},
+      {"btnUndo", 4, 80, 27, 24},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const DesignRect& place = DesignPlace(r.name);
+    EXPECT_EQ(place.left, r.left);
+    EXPECT_EQ(place.top, r.top);
+    EXPECT_EQ(place.width, r.width);
+    EXPECT_EQ(place.height, r.height);
+  }
+  EXPECT_EQ(FindDesignRect("nothing"), nullptr);
+  EXPECT_THROW(DesignPlace("nothing"), std::out_of_range);
+}
+
+TEST(MainMenu, NamesAreUniqueAndSubmenusComeBeforeTheirItems) {
+  std::set<std::string> seen, submenus{""};
+  for (const MenuRow& r : MainMenuRows()) {
+    SCOPED_TRACE(r.name);
+    EXPECT_TRUE(seen.insert(r.name).second) << "listed twice";
+    EXPECT_TRUE(submenus.count(r.parent)) << "parent " << r.parent;
+    if (r.submenu) submenus.insert(r.name);
+    if (r.isSeparator()) {
+      EXPECT_TRUE(r.parent.empty());
+    }
+  }
+}
+
+TEST(MainMenu, RowsWhoseOrderOrKeysMatter) {
+  struct Row {
+    const char* name;
+    const char* parent;
+    int tag;
+    const char* shortcut;
+    bool checked;
+  } rows[] = {
+      {"Small1", "ChangeLayout1", 0, "Ctrl+B", false},
+      {"Large1", "ChangeLayout1", 2, "Ctrl+M", false},
+      {"Zoom10X1", "ZoomFactor1", 10, "Shift+F10", false},
+      {"Zoom11X1", "ZoomFactor1", 11, "", false},
+      {"Cross1", "ZoomCrosshair1", 1, "", true},
+      {"VBHex1", "Colordisplay1", 2, "Ctrl+B", false},
+      {"N5x5Average1", "ColorAveraging1", 2, "Ctrl+Alt+5", false},
+      {"ShowHelpfile1", "", 0, "F1", false},
+      {"Exit1", "", 0, "Alt+F4", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const MenuRow* row = FindMenuRow(r.name);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->parent, r.parent);
+    EXPECT_EQ(row->tag, r.tag);
+    EXPECT_EQ(row->shortcut, r.shortcut);
+    EXPECT_EQ(row->checked, r.checked);
+  }
+  // Ctrl+B: the layout item comes before the notation item in menu order.
+  const auto& all = MainMenuRows();
+  auto at = [&](const char* name) { return FindMenuRow(name) - all.data(); };
+  EXPECT_LT(at("Small1"), at("VBHex1"));
+  EXPECT_EQ(all.front().name, "AlwaysonTop1");
+  EXPECT_EQ(all.back().name, "Exit1");
+}
+
+TEST(SettingsTable, EveryStoredPropertyOnceAndSlotNames) {
+  std::set<std::string> seen;
+  for (const SettingDef& def : kStoredProperties) EXPECT_TRUE(seen.insert(def.name).second) << def.name;
+  for (int slot = 1; slot <= 16; ++slot) {
+    SCOPED_TRACE(slot);
+    const SettingDef* def = FindStoredProperty(SlotColorProperty(slot).c_str());
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->defaultInt, kDesignSlotColors[static_cast<std::size_t>(slot - 1)]);
+  }
+  EXPECT_EQ(FindStoredProperty(prop::kZoomIndex)->defaultInt, 3);
+  EXPECT_EQ(NamedSetting(setting::kLayout).defaultInt, 2);
+}

@@ -1,0 +1,66 @@
+// The main menu and the design geometry as the window builds them.
+#include "app/DesignGeometry.h"
+#include "app/MainMenu.h"
+#include "tests/WindowFixture.h"
+
+namespace {
+
+// Holds for every set of bound rows: the shown items keep the table's
+// order, a submenu shows only with something in it, and a separator shows
+// only between shown items, never two in a row.
+TEST_F(MainWindow, MenuShowsItsBoundRowsInTableOrderWithTidySeparators) {
+  std::vector<std::string> shown;
+  std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    bool itemBefore = false;
+    QAction* lastShown = nullptr;
+    bool anyItem = false;
+    for (QAction* a : menu->actions()) {
+      if (!a->isVisible()) continue;
+      shown.push_back(a->objectName().toStdString());
+      if (a->isSeparator()) {
+        EXPECT_TRUE(itemBefore) << a->objectName().toStdString() << " has no item above it";
+        itemBefore = false;
+      } else {
+        itemBefore = true;
+        anyItem = true;
+        if (a->menu()) walk(a->menu());
+      }
+      lastShown = a;
+    }
+    if (lastShown) {
+      EXPECT_FALSE(lastShown->isSeparator()) << "separator at the end";
+    }
+    EXPECT_TRUE(anyItem || !lastShown);
+  };
+  walk(w->mainMenu());
+  std::size_t next = 0;
+  const auto& rows = MainMenuRows();
+  for (const std::string& name : shown) {
+    while (next < rows.size() && rows[next].name != name) ++next;
+    ASSERT_LT(next, rows.size()) << name << " out of order";
+  }
+  for (const char* name : {"UseAlphaChannels1", "Colordisplay1", "CMYKValues1", "UndoColorChange1", "Exit1"})
+    EXPECT_TRUE(action(name)->isVisible()) << name;
+  for (const MenuRow& row : rows) {
+    QAction* item = action(row.name.c_str());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->data().toInt(), row.tag) << row.name;
+  }
+}
+
+TEST_F(MainWindow, EveryBuiltControlSitsAtItsDesignPlace) {
+  int placed = 0;
+  for (const DesignRect& r : DesignGeometry()) {
+    auto* widget = w->findChild<QWidget*>(QLatin1String(r.name));
+    if (!widget) continue;  // built with its feature
+    SCOPED_TRACE(r.name);
+    ++placed;
+    EXPECT_EQ(widget->geometry(), QRect(r.left, r.top, r.width, r.height));
+    const QString parent = *r.parent ? QLatin1String(r.parent) : QStringLiteral("frmColorPick");
+    EXPECT_EQ(widget->parentWidget()->objectName(), parent);
+  }
+  EXPECT_GT(placed, 50);
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+// Grab and magnifier: the window's hooks for this group. Each is called from one
+// place (see docs/ARCHITECTURE.md) and does nothing until the group's
+// features are built here.
+#include "ui/fmColor.h"
+
+void TfrmColorPick::buildGrabGroup() {}
+void TfrmColorPick::grabFormCreate() {}
+void TfrmColorPick::grabFormShow() {}
