@@ -25,9 +25,13 @@ inline constexpr const char* kLayout = "layout";
 inline constexpr const char* kCheckNewVersion = "CheckNewVersion";
 inline constexpr const char* kShowTitle = "showtitle";
 inline constexpr const char* kPaletteName = "palettename";
+// The maker's web site, and the address below which the version file lies
+// (empty: the web site). Read only: edited by hand, never written back.
+inline constexpr const char* kWebsite = "website";
+inline constexpr const char* kUpdateBase = "updatebase";
 }  // namespace setting
 
-extern const std::array<SettingDef, 6> kNamedSettings;
+extern const std::array<SettingDef, 8> kNamedSettings;
 const SettingDef& NamedSetting(const char* name);
 
 // Stored control properties, by name. A property "<item>.Checked" is the

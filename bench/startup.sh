@@ -59,8 +59,11 @@ sleep 0.3  # xev selects its events just after it opens the display
 measure() {
   local home line t0 t1="" pid win hwm
   home=$(mktemp -d "$work/home.XXXXXX")
-  mkdir -p "$home/.config" "$home/run"
+  mkdir -p "$home/.config/Duskmoor" "$home/run"
   chmod 700 "$home/run"
+  # The version check at start runs as for any user, but against a local
+  # port nobody listens on, so no run reaches the network.
+  printf '[General]\nupdatebase=http://127.0.0.1:9/\n' > "$home/.config/Duskmoor/Tintwright.conf"
   # Events left over from the previous run (unmap, destroy).
   while IFS= read -r -t 0.05 -u "$xev_fd" line; do :; done
 

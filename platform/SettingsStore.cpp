@@ -1,6 +1,9 @@
 #include "platform/SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaType>
+#include <QSaveFile>
 #include <QVariant>
 #include <limits>
 #include <optional>
@@ -111,7 +114,31 @@ void SettingsStore::writeString(const QString& name, const QString& value) {
   settings_->setValue(name, value);
 }
 
-void SettingsStore::flush() { settings_->sync(); }
+namespace {
+
+// Why `file` cannot be replaced; empty when it can.
+QString WhyNotWritable(const QString& file) {
+  const QString folder = QFileInfo(file).absolutePath();
+  if (!QDir().mkpath(folder)) return QStringLiteral("the folder %1 cannot be created").arg(folder);
+  QSaveFile probe(file);
+  if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
+  probe.cancelWriting();
+  return {};
+}
+
+}  // namespace
+
+bool SettingsStore::flush() {
+  settings_->sync();
+  error_.clear();
+  if (settings_->status() == QSettings::NoError) return true;
+  // A damaged file read earlier also leaves an error status behind; only a
+  // file that cannot be replaced is a failed save.
+  error_ = WhyNotWritable(location());
+  if (error_.isEmpty() && settings_->status() == QSettings::AccessError)
+    error_ = QStringLiteral("the file could not be written");
+  return error_.isEmpty();
+}
 
 QString SettingsStore::location() const { return settings_->fileName(); }
 

@@ -30,12 +30,16 @@ class SettingsStore {
   void writeInteger(const QString& name, int value);
   void writeString(const QString& name, const QString& value);
 
-  // Writes pending changes; the file is replaced in one step, never left half-written.
-  void flush();
+  // Writes pending changes; the file is replaced in one step, never left
+  // half-written. False when they could not be written; lastError() then
+  // says why.
+  bool flush();
+  QString lastError() const { return error_; }
   QString location() const;
 
  private:
   std::unique_ptr<QSettings> settings_;
+  QString error_;
 };
 
 }  // namespace platform

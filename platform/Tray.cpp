@@ -4,21 +4,12 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-// The resources live in a static library, whose registration code the linker
-// drops unless something calls it; Q_INIT_RESOURCE may not stand in a namespace.
-static void RegisterTintwrightResources() {
-  static const bool registered = [] {
-    Q_INIT_RESOURCE(tintwright);
-    return true;
-  }();
-  (void)registered;
-}
+#include "platform/ProgramIcon.h"
 
 namespace platform {
 
 TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
-  RegisterTintwrightResources();
-  icon_ = new QSystemTrayIcon(QIcon(QStringLiteral(":/tintwright.svg")), this);
+  icon_ = new QSystemTrayIcon(ProgramIcon(), this);
   connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) emit leftClicked();
   });

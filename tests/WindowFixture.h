@@ -18,12 +18,18 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "DesktopFakes.h"
+#include "app/SettingsTable.h"
 #include "color/ColorCode.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/Http.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "ui/fmColor.h"
 #include "widgets/SwatchRender.h"
@@ -40,6 +46,11 @@ class ScriptedDialogs : public platform::DialogProvider {
 
   void message(QWidget*, const QString& title, const QString& text, platform::MessageKind) override {
     EXPECT_EQ(title, QStringLiteral("Tintwright"));
+    // A modal box takes the focus from the window while it is shown.
+    if (QWidget* focused = QApplication::focusWidget()) {
+      QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+      QApplication::sendEvent(focused, &out);
+    }
     messages.push_back(text);
   }
   std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
@@ -69,16 +80,47 @@ inline void ForgetSettings() {
   QFile::remove(file);
 }
 
+// A window test never reaches the network and never starts a browser: the
+// check at start is off in the store, every fetch is answered from a script
+// (by default it fails at once), and what the shell would open is only
+// recorded.
+class ScriptedNetwork : public platform::HttpClient {
+ public:
+  std::vector<QString> urls;
+  std::optional<QByteArray> answer;  // the body served; none: the fetch fails
+  std::function<void()> whileFetching;
+  platform::HttpResult get(const QString& url) override {
+    urls.push_back(url);
+    if (whileFetching) whileFetching();
+    platform::HttpResult result;
+    result.ok = answer.has_value();
+    if (answer) result.body = *answer;
+    if (!answer) result.error = QStringLiteral("no network in window tests");
+    return result;
+  }
+};
+
+inline void StartWithoutVersionCheck() {
+  platform::SettingsStore store;
+  store.writeBool(QString::fromLatin1(setting::kCheckNewVersion), false);
+  store.flush();
+}
+
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ForgetSettings();
+    StartWithoutVersionCheck();
     platform::SetDialogProvider(&dialogs);
+    platform::SetHttpClient(&network);
+    platform::SetShellProvider(&shell);
     open();
   }
   void TearDown() override {
     w.reset();
     platform::SetDialogProvider(nullptr);
+    platform::SetHttpClient(nullptr);
+    platform::SetShellProvider(nullptr);
   }
 
   void open(const QString& param = {}) {
@@ -107,8 +149,15 @@ class MainWindow : public ::testing::Test {
     e->selectAll();
     QTest::keyClicks(e, QLatin1String(text));
   }
+  // Gives the window and `box` the keyboard focus, as a click would.
+  void focus(const char* box) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    edit(box)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), edit(box));
+  }
   void leave(const char* box) {
-    QFocusEvent out(QEvent::FocusOut);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(edit(box), &out);
   }
   void setCode(int format, const char* code) {
@@ -122,6 +171,8 @@ class MainWindow : public ::testing::Test {
   }
 
   ScriptedDialogs dialogs;
+  ScriptedNetwork network;
+  RecordingShell shell;
   std::unique_ptr<TfrmColorPick> w;
 };
 

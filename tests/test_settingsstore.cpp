@@ -1,4 +1,7 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -7,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <climits>
+#include <cstdio>
+#include <functional>
 
 #include "platform/SettingsStore.h"
 
@@ -55,7 +60,33 @@ class SettingsStoreTest : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
-  static bool IsRoot() { return geteuid() == 0; }
+  // Runs `body` as an ordinary user and returns its result. File
+  // permissions do not bind root, and CI runs the tests as root: then the
+  // body runs in a child process that hands the settings file and folder to
+  // the user "nobody" and drops to it.
+  int asOrdinaryUser(const std::function<int()>& body) {
+    if (geteuid() != 0) return body();
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return 90;
+    const QString folder = QFileInfo(path_).absolutePath();
+    for (const QString& p : {folder, path_})
+      if (::chown(QFile::encodeName(p).constData(), nobody->pw_uid, nobody->pw_gid) != 0) return 91;
+    // Every private folder above it must let that user pass.
+    for (QDir d(folder); d.cdUp() && d.absolutePath().startsWith(QDir::tempPath() + QLatin1Char('/'));) {
+      const QFile::Permissions perms = QFile::permissions(d.absolutePath());
+      QFile::setPermissions(d.absolutePath(), perms | QFile::ExeOther);
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+        _exit(92);
+      _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 93;
+    return WEXITSTATUS(status);
+  }
 
   QString path_;
 };
@@ -184,33 +215,33 @@ TEST_F(SettingsStoreTest, DamagedFilesGiveDefaultsAndCanBeRewritten) {
 }
 
 TEST_F(SettingsStoreTest, UnreadableFileGivesDefaultsAndIsLeftAlone) {
-  if (IsRoot()) GTEST_SKIP() << "file permissions do not bind root";
   writeRaw("[General]\nlayout=0\nuppercase=FALSE\n");
   ASSERT_TRUE(QFile::setPermissions(path_, QFileDevice::Permissions{}));
-  {
+  const int outcome = asOrdinaryUser([] {
     platform::SettingsStore store;
-    EXPECT_EQ(store.readInteger("layout", 2), 2);
-    EXPECT_TRUE(store.readBool("uppercase", true));
+    const bool defaults = store.readInteger("layout", 2) == 2 && store.readBool("uppercase", true);
     store.writeInteger("layout", 1);
     store.flush();
-  }
+    return defaults ? 0 : 1;
+  });
+  EXPECT_EQ(outcome, 0) << "1: the unreadable values did not give the defaults";
   ASSERT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner));
   EXPECT_EQ(readRaw(), "[General]\nlayout=0\nuppercase=FALSE\n");
 }
 
 TEST_F(SettingsStoreTest, NeverRewritesTheFileInPlace) {
-  if (IsRoot()) GTEST_SKIP() << "file permissions do not bind root";
   // The file itself stays writable but its folder does not: a save can then
   // only succeed by overwriting the file in place, which must not happen.
   writeRaw("[General]\nlayout=0\n");
   const QString folder = QFileInfo(path_).absolutePath();
-  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-  {
+  const int outcome = asOrdinaryUser([&] {
+    if (!QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner)) return 1;
     platform::SettingsStore store;
     store.writeInteger("layout", 1);
     store.writeString("palettename", "x");
-    store.flush();
-  }
+    return store.flush() ? 2 : 0;
+  });
+  EXPECT_EQ(outcome, 0) << "1: folder not made read-only, 2: the save reported success";
   EXPECT_EQ(readRaw(), "[General]\nlayout=0\n");
 }
 

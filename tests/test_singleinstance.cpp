@@ -24,6 +24,12 @@ class SingleInstanceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(base_.isValid());
     for (const char* sub : {"home", "config", "runtime"}) ASSERT_TRUE(QDir(base_.path()).mkpath(sub));
+    // The copies never ask the network for a new version.
+    ASSERT_TRUE(QDir(base_.path()).mkpath("config/Duskmoor"));
+    QFile settings(base_.filePath("config/Duskmoor/Tintwright.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nCheckNewVersion=FALSE\n");
+    settings.close();
     ASSERT_TRUE(QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     // This process looks for the lock and socket where the children put them.
     oldRuntime_ = qgetenv("XDG_RUNTIME_DIR");
@@ -117,6 +123,18 @@ TEST_F(SingleInstanceTest, LockIsReleasedWithTheObject) {
   }
   platform::SingleInstance again(exe);
   EXPECT_TRUE(again.acquire());
+}
+
+TEST_F(SingleInstanceTest, EmptyLockFileLeftByACrashDoesNotBlock) {
+  // A copy that crashed while writing its lock leaves the file empty.
+  const QString exe = base_.filePath("bin/tintwright");
+  QFile left(runtime() + '/' + platform::SingleInstance::keyFor(exe) + ".lock");
+  ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  left.close();
+  platform::SingleInstance next(exe);
+  EXPECT_TRUE(next.acquire());
+  platform::SingleInstance later(exe);
+  EXPECT_FALSE(later.acquire());  // and the next copy now answers in its turn
 }
 
 TEST_F(SingleInstanceTest, SilentHolderNeitherHangsNorLosesItsLock) {

@@ -3,9 +3,19 @@
 #include "widgets/SwatchRender.h"
 
 TEST(SwatchRender, CheckerboardDarkLevel) {
-  EXPECT_EQ(CheckerDarkLevel(0), 192);
-  EXPECT_EQ(CheckerDarkLevel(128), 96);  // 192 - Round(96.376...)
-  EXPECT_EQ(CheckerDarkLevel(255), 0);
+  struct Row {
+    const char* name;
+    int alpha;
+    int level;
+  } rows[] = {
+      {"transparent", 0, 192}, {"alpha 1 rounds 0.75 up", 1, 191}, {"alpha 2 rounds 1.5 to even", 2, 190},
+      {"half", 128, 96},  // 192 - Round(96.376...)
+      {"opaque", 255, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(CheckerDarkLevel(r.alpha), r.level);
+  }
 }
 
 TEST(SwatchRender, CheckerboardStartsGreyAndAlternatesEveryTenPixels) {
@@ -40,7 +50,7 @@ TEST(SwatchRender, TextPlacementFollowsTheImageWidth) {
   EXPECT_EQ(SwatchTextY(91, false), 25);
   EXPECT_EQ(SwatchTextY(91, true), 55);
   EXPECT_EQ(SwatchTextX(91, 71), 10);
-  EXPECT_EQ(SwatchTextX(91, 90), 0);    // 0.5 rounds to even
+  EXPECT_EQ(SwatchTextX(91, 90), 0);     // 0.5 rounds to even
   EXPECT_EQ(SwatchTextX(91, 121), -15);  // wider than the swatch: clipped on both sides
 }
 
@@ -50,9 +60,12 @@ TEST(SwatchRender, ContrastColor) {
     TColor colour;
     TColor text;
   } rows[] = {
-      {"grey 128", RGBToColor(128, 128, 128), 0xFFFFFF}, {"grey 129", RGBToColor(129, 129, 129), 0},
-      {"red", RGBToColor(255, 0, 0), 0xFFFFFF},          {"blue", RGBToColor(0, 0, 255), 0xFFFFFF},
-      {"green", RGBToColor(0, 255, 0), 0},               {"yellow", RGBToColor(255, 255, 0), 0},
+      {"grey 128", RGBToColor(128, 128, 128), 0xFFFFFF},
+      {"grey 129", RGBToColor(129, 129, 129), 0},
+      {"red", RGBToColor(255, 0, 0), 0xFFFFFF},
+      {"blue", RGBToColor(0, 0, 255), 0xFFFFFF},
+      {"green", RGBToColor(0, 255, 0), 0},
+      {"yellow", RGBToColor(255, 255, 0), 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -14,6 +14,9 @@ TEST_F(MainWindow, SetAppliesACodeAndEnterDoesTheSame) {
   QTest::keyClick(edit("edtColor"), Qt::Key_Return);
   EXPECT_EQ(colour(), RGBToColor(30, 144, 255));
   EXPECT_EQ(edit("edtColor")->text(), QStringLiteral("#1E90FF"));  // canonical form replaces the typing
+  edit("edtColor")->setText(QStringLiteral("#102030"));
+  QTest::keyClick(edit("edtColor"), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(colour(), RGBToColor(0x10, 0x20, 0x30));
 
   setCode(13, "#C8643280");
   EXPECT_EQ(colour(), 0x3264C8);
@@ -50,6 +53,15 @@ TEST_F(MainWindow, FormatsFromListMenuAndShortcutsAndTheCaseSwitch) {
   combo->showPopup();
   EXPECT_EQ(combo->view()->minimumWidth(), 129);  // Round(92 * 1.4)
   combo->hidePopup();
+}
+
+TEST_F(MainWindow, ALongPastedTextEndingInACodeIsRead) {
+  const QString pasted = QString(40000, QLatin1Char(' ')) + QStringLiteral("#1E90FF");
+  edit("edtColor")->setText(pasted);
+  EXPECT_EQ(edit("edtColor")->text().size(), pasted.size());
+  find<QPushButton>("btnSet")->click();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(colour(), RGBToColor(0x1E, 0x90, 0xFF));
 }
 
 TEST_F(MainWindow, CopyPutsTheBoxTextOnTheClipboard) {

@@ -15,8 +15,15 @@ TEST_F(MainWindow, TypingAboveTheMaximumCountsAsTheMaximum) {
   EXPECT_EQ(bar("ScrollBarHue")->value(), 360);
   EXPECT_EQ(GetRValue(colour()), 255);  // the red sector
   EXPECT_EQ(GetGValue(colour()), GetBValue(colour()));
+  EXPECT_EQ(edit("edtHue")->text(), QStringLiteral("400"));
   leave("edtHue");
   EXPECT_EQ(edit("edtHue")->text(), QStringLiteral("360"));
+
+  type("edtSaturation", "007");
+  EXPECT_EQ(bar("ScrollBarSaturation")->value(), 7);
+  EXPECT_EQ(edit("edtSaturation")->text(), QStringLiteral("007"));
+  leave("edtSaturation");
+  EXPECT_EQ(edit("edtSaturation")->text(), QStringLiteral("7"));
 
   type("edtGreen", "x7");  // letters never enter a channel box
   EXPECT_EQ(edit("edtGreen")->text(), QStringLiteral("7"));
@@ -28,12 +35,39 @@ TEST_F(MainWindow, TypingAboveTheMaximumCountsAsTheMaximum) {
 
 TEST_F(MainWindow, PastedTextThatIsNoNumberIsReportedAndChangesNothing) {
   const TColor before = colour();
+  focus("edtBlue");
   edit("edtBlue")->setText(QStringLiteral("abc"));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], QStringLiteral("'abc' is not a valid integer value."));
   EXPECT_EQ(colour(), before);
+  EXPECT_EQ(edit("edtBlue")->text(), QStringLiteral("abc"));  // the message box opening is no leaving
   leave("edtBlue");
   EXPECT_EQ(edit("edtBlue")->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainWindow, SlidersAreReachedWithTabAndMovedWithKeys) {
+  focus("edtRed");
+  QTest::keyClick(edit("edtRed"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), bar("ScrollBarRed"));
+  struct Row {
+    const char* name;
+    Qt::Key key;
+    int moved;
+  } rows[] = {
+      {"right", Qt::Key_Right, 1},
+      {"left", Qt::Key_Left, -1},
+      {"page up", Qt::Key_PageUp, 10},
+      {"page down", Qt::Key_PageDown, -10},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const int before = bar("ScrollBarRed")->value();
+    QTest::keyClick(bar("ScrollBarRed"), r.key);
+    EXPECT_EQ(bar("ScrollBarRed")->value(), before + r.moved);
+    EXPECT_EQ(GetRValue(colour()), before + r.moved);
+  }
+  for (const char* name : {"ScrollBarGreen", "ScrollBarAlpha", "ScrollBarHue", "ScrollBarValue"})
+    EXPECT_TRUE(bar(name)->focusPolicy() & Qt::TabFocus) << name;
 }
 
 TEST_F(MainWindow, HueSliderKeepsItsPlaceWhileTheColourIsGrey) {

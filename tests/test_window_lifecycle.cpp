@@ -1,4 +1,6 @@
 // Creation, settings between runs, the command-line colour, closing.
+#include <QDir>
+
 #include "tests/WindowFixture.h"
 
 namespace {
@@ -66,6 +68,39 @@ TEST_F(MainWindow, SlotColoursSurviveARestartWithAllTheirBits) {
     EXPECT_EQ(store.readInteger(QStringLiteral("mempan%1.Color").arg(r.slot), 0), r.stored);
   }
   EXPECT_EQ(store.readInteger(QStringLiteral("mempan1.Color"), 0), 0x00424200);  // design colour
+}
+
+TEST_F(MainWindow, SettingsThatCannotBeSavedAreReportedOnceAndTheWindowStillCloses) {
+  const QString file = platform::SettingsStore().location();
+  QFile::remove(file);               // the fixture's start settings, already read
+  ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file belongs: not even root can write it
+  action("Exit1")->trigger();
+  EXPECT_FALSE(w->isVisible());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(
+      dialogs.messages[0].startsWith(QStringLiteral("The settings could not be saved to ") + file + ": "))
+      << dialogs.messages[0].toStdString();
+  EXPECT_GT(dialogs.messages[0].size(),
+            QString(QStringLiteral("The settings could not be saved to ") + file).size() + 3);
+  w.reset();
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(QDir(file).removeRecursively());
+}
+
+TEST_F(MainWindow, TheSwatchFontKeepsItsDesignFamilyUntilTheUserPicksAnother) {
+  restart();
+  w.reset();
+  EXPECT_EQ(platform::SettingsStore().readString(QStringLiteral("pnlColor.Font/Name"), {}),
+            QStringLiteral("Segoe UI"));
+  open();
+  QFont chosen(QStringLiteral("DejaVu Serif"));
+  chosen.setPixelSize(20);
+  dialogs.fonts.push_back(chosen);
+  action("ChangeFont1")->trigger();
+  restart();
+  w.reset();
+  EXPECT_EQ(platform::SettingsStore().readString(QStringLiteral("pnlColor.Font/Name"), {}),
+            QStringLiteral("DejaVu Serif"));
 }
 
 TEST_F(MainWindow, ADamagedSettingsFileGivesTheDefaults) {

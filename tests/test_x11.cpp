@@ -1,13 +1,15 @@
 // The clipboard as other programs on a real X server see it.
-#include <QApplication>
-#include <QProcess>
-#include <QPushButton>
-#include <QLineEdit>
-#include <QStandardPaths>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
 #include "platform/Clipboard.h"
+#include "ui/ProgramStart.h"
 #include "ui/fmColor.h"
 
 namespace {
@@ -16,7 +18,8 @@ namespace {
 // serving it (the X clipboard is owned by a live program).
 QString ReadWithXclip() {
   QProcess xclip;
-  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
   xclip.closeWriteChannel();
   for (int i = 0; i < 100 && !xclip.waitForFinished(20); ++i) QCoreApplication::processEvents();
   return QString::fromUtf8(xclip.readAllStandardOutput());
@@ -24,7 +27,8 @@ QString ReadWithXclip() {
 
 void WriteWithXclip(const QString& text) {
   QProcess xclip;
-  xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
   xclip.write(text.toUtf8());
   xclip.closeWriteChannel();
   xclip.waitForFinished(2000);
@@ -54,6 +58,20 @@ TEST_F(X11, CopyButtonPutsTheCodeWhereOtherProgramsReadIt) {
   code->setText(QStringLiteral("#1E90FF"));
   w.findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
   EXPECT_EQ(ReadWithXclip(), QStringLiteral("#1E90FF"));
+}
+
+// What the desktop's task bar and window list show: the caption alone.
+TEST_F(X11, TheDesktopSeesTheCaptionAlone) {
+  SetApplicationIdentity();
+  TfrmColorPick w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("_NET_WM_NAME")});
+  ASSERT_TRUE(xprop.waitForFinished(5000));
+  EXPECT_EQ(xprop.readAllStandardOutput().trimmed().toStdString(),
+            "_NET_WM_NAME(UTF8_STRING) = \"Tintwright " + w.version.toStdString() + "\"");
 }
 
 TEST_F(X11, TextFromAnotherProgramCanBeRead) {

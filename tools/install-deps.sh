@@ -25,6 +25,8 @@ packages=(
   fonts-dejavu-core fontconfig
   # GNU time for peak-memory figures
   time
+  # the desktop's validators for the launcher and the AppStream metadata
+  desktop-file-utils appstream
 )
 
 missing=()

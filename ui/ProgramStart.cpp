@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramIcon.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemColors.h"
 #include "platform/Tray.h"
@@ -31,14 +32,19 @@ class Application : public QApplication {
 
 }  // namespace
 
+void SetApplicationIdentity() {
+  QApplication::setApplicationName(QStringLiteral("Tintwright"));
+  QApplication::setOrganizationName(QStringLiteral("Duskmoor"));
+  // No display name: the desktop would show it after every window caption,
+  // and the main window's caption is exactly "Tintwright " and the version.
+  QApplication::setDesktopFileName(QStringLiteral("io.github.tintwright.Tintwright"));
+}
+
 int RunProgram(int argc, char** argv) {
   const StartOptions options = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
 
   Application app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tintwright"));
-  QApplication::setOrganizationName(QStringLiteral("Duskmoor"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tintwright"));
-  QApplication::setDesktopFileName(QStringLiteral("io.github.tintwright.Tintwright"));
+  SetApplicationIdentity();
   QApplication::setQuitOnLastWindowClosed(false);
 
   // A second copy of the same executable hands over to the first and ends
@@ -46,7 +52,7 @@ int RunProgram(int argc, char** argv) {
   platform::SingleInstance instance(QCoreApplication::applicationFilePath());
   if (options.singleInstance && !instance.acquire()) return 0;
 
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/tintwright.png")));
+  QApplication::setWindowIcon(platform::ProgramIcon());
   platform::InstallSystemColorResolver();
 
   TfrmColorPick window;

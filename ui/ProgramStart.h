@@ -2,3 +2,6 @@
 #pragma once
 
 int RunProgram(int argc, char** argv);
+
+// The program's names as the desktop and the settings store see them.
+void SetApplicationIdentity();

@@ -53,6 +53,9 @@ void TfrmColorPick::buildChannels() {
     bar->setValue(start);
     bar->setToolTip(QString::fromLatin1(hint));
     bar->setContextMenuPolicy(Qt::NoContextMenu);
+    // Reached with Tab like the boxes beside them; arrows step 1, Page keys 10.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setInvertedControls(false);  // Right and Page Up raise the value
     return bar;
   };
   for (const Row& r : rows) {
@@ -109,7 +112,12 @@ bool TfrmColorPick::channelBoxInput(QLineEdit* edit, QEvent* event) {
     const QString text = static_cast<QKeyEvent*>(event)->text();
     if (text.size() == 1 && text.at(0).unicode() >= 0x20 && !IsChannelKey(text.at(0).unicode())) return true;
   } else if (event->type() == QEvent::FocusOut) {
-    guarded([this, edit] { edtRedExit(edit); });
+    // Only the user moving on leaves the box; a message box or menu opening
+    // over the window does not (the box would otherwise be reset while its
+    // error is still being shown).
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      guarded([this, edit] { edtRedExit(edit); });
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <limits>
 
 #include "color/ColorCode.h"
 #include "platform/Clipboard.h"
@@ -24,6 +25,8 @@ void TfrmColorPick::buildCodePanel() {
   connect(cbxDisplay, &QComboBox::activated, this, [this] { guarded([this] { cbxDisplayChange(); }); });
 
   edtColor = makeControl<QLineEdit>("edtColor");
+  // A pasted text of any length is read; the code may stand at its end.
+  edtColor->setMaxLength(std::numeric_limits<int>::max());
   routeInput(edtColor, [this](QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -318,6 +318,20 @@ class TfrmColorPick : public QWidget {
   void buildCommandsGroup();
   void commandsFormCreate();
   void commandsFormShow();  // last step of the first showing
+  struct CommandsState {
+    QString website;                         // the maker's web site
+    QString updateBase;                      // where the version file lies below
+    std::unique_ptr<QObject> firstExposure;  // starts the check at start once the window is on screen
+  };
+  CommandsState commands;
+  void RunonStartup1Click();
+  void CheckforNewVersiononStartup1Click();
+  void VisitDuskmoorSoftwareWebsite1Click();
+  void mnuCheckUpdateClick();
+  void ShowHelpfile1Click();
+  void AboutTintwright1Click();
+  // One version check; true when a newer version exists (fmCheckUpdate.h).
+  bool CheckNewVersion(bool Silent, bool Showform);
 
   // ===========================================================================
   // Controls, named as in the design.

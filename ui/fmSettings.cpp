@@ -3,6 +3,7 @@
 // name comes from app/SettingsTable.h.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 
 #include "app/SettingsTable.h"
 #include "color/ColorCode.h"
+#include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "ui/DisplayCombo.h"
 #include "ui/WindowHelpers.h"
@@ -56,7 +58,13 @@ void TfrmColorPick::FormClose() {
   mStore->writeBool(Name(setting::kAlphaMode), alphamode);
   mStore->writeBool(Name(setting::kCheckNewVersion), oCheckNewVersion);
   mStore->writeInteger(Name(setting::kLayout), oLayout);
-  mStore->flush();
+  if (!mStore->flush()) {
+    // The window still closes; the user learns once what was not kept.
+    platform::ShowMessage(this,
+                          QStringLiteral("The settings could not be saved to %1: %2.")
+                              .arg(QDir::toNativeSeparators(mStore->location()), mStore->lastError()),
+                          platform::MessageKind::Warning);
+  }
 }
 
 QVariant TfrmColorPick::storedProperty(const char* name) const {

@@ -1,0 +1,45 @@
+# The version check, the desktop seams (autostart, shell), the two dialogs,
+# and what makes the program install like a desktop application.
+# Included from the top-level CMakeLists.txt once the targets exist.
+
+target_sources(tintwright_core PRIVATE app/VersionCheck.cpp)
+
+# HTTP lives in its own library, so that Qt Network is linked only where the
+# version check needs it and never reaches other targets' include paths.
+add_library(tintwright_net STATIC platform/Http.cpp)
+target_include_directories(tintwright_net PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(tintwright_net PUBLIC Qt6::Core PRIVATE Qt6::Network)
+
+target_sources(tintwright_ui PRIVATE
+  platform/Autostart.cpp
+  platform/ProgramIcon.cpp
+  platform/Shell.cpp
+  ui/DialogSupport.cpp
+  ui/fmCheckUpdate.cpp
+  ui/fmabout.cpp
+)
+target_link_libraries(tintwright_ui PRIVATE tintwright_net)
+
+include(GNUInstallDirs)
+# The read-me and the help page: beside the program in the build folder, in
+# the data folder once installed; the program finds the data folder from its
+# own folder, so the installed tree can move as a whole.
+set(TINTWRIGHT_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tintwright)
+file(RELATIVE_PATH tintwright_data_relative
+  ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${TINTWRIGHT_DATA_DIR})
+set_source_files_properties(platform/Shell.cpp PROPERTIES
+  COMPILE_DEFINITIONS "TINTWRIGHT_DATA_RELATIVE=\"${tintwright_data_relative}\"")
+foreach(doc readme.txt Tintwright.html)
+  configure_file(resources/${doc} ${CMAKE_CURRENT_BINARY_DIR}/${doc} COPYONLY)
+endforeach()
+
+set(TINTWRIGHT_APP_ID io.github.tintwright.Tintwright)
+install(FILES resources/readme.txt resources/Tintwright.html DESTINATION ${TINTWRIGHT_DATA_DIR})
+install(FILES resources/${TINTWRIGHT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/${TINTWRIGHT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES resources/tintwright.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${TINTWRIGHT_APP_ID}.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES resources/icons/${size}x${size}/${TINTWRIGHT_APP_ID}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()

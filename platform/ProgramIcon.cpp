@@ -1,0 +1,26 @@
+#include "platform/ProgramIcon.h"
+
+// The linker drops a static library's resource registration unless
+// something calls it; Q_INIT_RESOURCE may not stand in a namespace.
+static void InitTintwrightResources() { Q_INIT_RESOURCE(tintwright); }
+
+namespace platform {
+
+void RegisterProgramPictures() {
+  static const bool registered = [] {
+    InitTintwrightResources();
+    return true;
+  }();
+  (void)registered;
+}
+
+QIcon ProgramIcon() {
+  RegisterProgramPictures();
+  // PNG sizes: drawing the SVG would need an image plugin the desktop may lack.
+  QIcon builtIn;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    builtIn.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  return QIcon::fromTheme(QStringLiteral("io.github.tintwright.Tintwright"), builtIn);
+}
+
+}  // namespace platform

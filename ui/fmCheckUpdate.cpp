@@ -1,0 +1,152 @@
+#include "ui/fmCheckUpdate.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/Dialogs.h"
+#include "platform/Http.h"
+#include "platform/ProgramIcon.h"
+#include "platform/Shell.h"
+#include "ui/DialogSupport.h"
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+void KeepRightOf(QLabel* value, const QLabel* caption) {
+  const int left = caption->geometry().right() + 1 + 6;
+  if (value->x() < left) value->move(left, value->y());
+}
+
+}  // namespace
+
+TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDialog(owner), mWebsite(website) {
+  setObjectName(QStringLiteral("frmCheckUpdate"));
+  platform::RegisterProgramPictures();
+  dialogsupport::MakeFixedDialog(this, QStringLiteral("Check For Tintwright Update"), kWidth, kHeight);
+  QFont face = font();
+  face.setFamily(dialogsupport::FamilyOrDesktop(QStringLiteral("Segoe UI")));
+  face.setPointSizeF(9);
+  setFont(face);
+
+  lblCurrent = MakeLabel(this, "lblCurrent", 24, 16, QStringLiteral("You are currently using version"));
+  lblLatestVersion =
+      MakeLabel(this, "lblLatestVersion", 24, 40, QStringLiteral("Latest version found online :"));
+  lblVersion = MakeLabel(this, "lblVersion", 178, 40, QString());
+  lblText = MakeLabel(this, "lblText", 24, 64, QString());
+  lblnewfeatures = MakeLabel(this, "lblnewfeatures", 24, 88, QStringLiteral("New Features"));
+  lblFeatures = MakeLabel(this, "lblFeatures", 104, 88, QString());
+
+  lnkDownload = dialogsupport::MakeLinkLabel(this, "lnkDownload", QStringLiteral("Download new Version"),
+                                             website, palette().color(QPalette::Highlight).name());
+  lnkDownload->move(24, 153);
+  lnkDownload->adjustSize();
+  connect(lnkDownload, &QLabel::linkActivated, this, [this] { lnkDownloadLinkClick(); });
+
+  Imageicon = new QLabel(this);
+  Imageicon->setObjectName(QStringLiteral("Imageicon"));
+  Imageicon->setGeometry(359, 8, 48, 48);
+  Imageicon->setPixmap(platform::ProgramIcon().pixmap(48, 48));
+
+  btnOK = new QPushButton(QStringLiteral("OK"), this);
+  btnOK->setObjectName(QStringLiteral("btnOK"));
+  btnOK->setGeometry(330, 165, 75, 25);
+  btnOK->setDefault(true);
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmCheckUpdate::fill(const QString& running, const versioncheck::CheckOutcome& outcome) {
+  lblVersion->setText(QString::fromLocal8Bit(outcome.onlineVersion));
+  lblVersion->adjustSize();
+  lblCurrent->setText(lblCurrent->text() + QLatin1Char(' ') + running);
+  lblCurrent->adjustSize();
+  lblText->setText(QString::fromLocal8Bit(versioncheck::VerdictText(outcome.verdict)));
+  lblText->adjustSize();
+  // Four lines, each ending in CR LF; the label breaks at the LF.
+  QString news = QString::fromLocal8Bit(outcome.news);
+  news.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lblFeatures->setText(news);
+  lblFeatures->adjustSize();
+  // A face wider than the design's pushes the values right rather than
+  // over their captions.
+  KeepRightOf(lblVersion, lblLatestVersion);
+  KeepRightOf(lblFeatures, lblnewfeatures);
+
+  const bool newer = outcome.verdict != versioncheck::Verdict::UpToDate;
+  lnkDownload->setVisible(newer);
+  lblnewfeatures->setVisible(newer);
+  lblFeatures->setVisible(newer);
+  mUpToDate = !newer;
+  fitUpToDateHeight();
+}
+
+// A fixed outer height when up to date; the title bar and borders come off
+// it once the desktop has reported them (at the latest when shown), and the
+// OK button keeps to the bottom edge.
+void TfrmCheckUpdate::fitUpToDateHeight() {
+  if (!mUpToDate) return;
+  const int frame = frameGeometry().height() - geometry().height();
+  const int client = kUpToDateHeight - frame;
+  if (client == height()) return;
+  btnOK->move(btnOK->x(), btnOK->y() + client - height());
+  setFixedSize(width(), client);
+}
+
+void TfrmCheckUpdate::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  fitUpToDateHeight();
+}
+
+void TfrmCheckUpdate::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
+
+void TfrmCheckUpdate::FormClose() {
+  if (mClosed) return;
+  mClosed = true;
+  if (onFormClose) onFormClose();
+}
+
+// The outcome of the shell is not reported.
+void TfrmCheckUpdate::lnkDownloadLinkClick() { platform::OpenAddress(mWebsite); }
+
+bool RunVersionCheck(const VersionCheckRequest& request) {
+  try {
+    const QString url = QString::fromStdString(versioncheck::VersionFileUrl(request.base.toStdString()));
+    const platform::HttpResult fetched = platform::Http().get(url);
+    if (!fetched.ok) throw std::runtime_error(fetched.error.toStdString());
+    const versioncheck::CheckOutcome outcome = versioncheck::Evaluate(
+        std::string_view(fetched.body.constData(), fetched.body.size()), request.running.toStdString());
+    const bool newer = outcome.verdict != versioncheck::Verdict::UpToDate;
+    if (request.showForm) {
+      TfrmCheckUpdate dialog(request.owner, request.website);
+      dialog.onFormClose = request.enableMenuItem;
+      dialog.fill(request.running, outcome);
+      if (!request.silent || newer) {
+        dialogsupport::CentreOnScreen(&dialog);
+        dialog.exec();
+      } else if (request.enableMenuItem) {
+        request.enableMenuItem();
+      }
+    } else if (request.enableMenuItem) {
+      request.enableMenuItem();
+    }
+    return newer;
+  } catch (const std::exception&) {
+    if (request.enableMenuItem) request.enableMenuItem();
+    if (!request.silent)
+      platform::ShowMessage(nullptr, QString::fromLatin1(kCannotConnectText), platform::MessageKind::Warning);
+    return false;
+  }
+}
