@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "tests/WindowFixture.h"
 #include "ui/fmColor.h"
 
 namespace {
@@ -62,6 +63,11 @@ const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new Windo
 class X11Window : public ::testing::Test {
  protected:
   void SetUp() override {
+    // No network, no modal boxes: a box left open would stop the test.
+    window_test::ForgetSettings();
+    window_test::StartWithoutVersionCheck();
+    platform::SetDialogProvider(&dialogs);
+    platform::SetHttpClient(&network);
     w = std::make_unique<TfrmColorPick>();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -69,7 +75,12 @@ class X11Window : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([this] { return w->frameGeometry().height() > w->height(); }, 5000));
     QTest::qWait(100);
   }
-  void TearDown() override { w.reset(); }
+  void TearDown() override {
+    w.reset();
+    EXPECT_TRUE(dialogs.messages.empty());
+    platform::SetDialogProvider(nullptr);
+    platform::SetHttpClient(nullptr);
+  }
 
   QAction* action(const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
   template <typename T = QWidget>
@@ -111,6 +122,8 @@ class X11Window : public ::testing::Test {
     QTest::qWait(200);
   }
 
+  window_test::ScriptedDialogs dialogs;
+  window_test::ScriptedNetwork network;
   std::unique_ptr<TfrmColorPick> w;
 };
 
