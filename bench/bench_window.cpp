@@ -1,10 +1,16 @@
 // The real main window on the offscreen platform: one slider-driven refresh
 // of every view, and the swatch with a transparency preview.
-#include <QApplication>
-#include <QScrollBar>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "catalog/NameList.h"
+#include "ui/NameListBox.h"
 #include "ui/fmColor.h"
 
 namespace {
@@ -24,6 +30,30 @@ void BM_SliderRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_SliderRefresh)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Building the whole window and showing it once (settings read, controls,
+// menu, first refresh), on the offscreen platform.
+void BM_CreateAndShowWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    TfrmColorPick w;
+    w.show();
+    benchmark::DoNotOptimize(w.currentColor());
+  }
+}
+BENCHMARK(BM_CreateAndShowWindow)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A megabyte of pasted text that ends in a code: into the code box, then Set.
+void BM_PasteMegabyteAndSet(benchmark::State& state) {
+  auto* code = window->findChild<QLineEdit*>(QStringLiteral("edtColor"));
+  auto* set = window->findChild<QPushButton*>(QStringLiteral("btnSet"));
+  const QString text = QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("#1E90FF");
+  for (auto _ : state) {
+    code->setText(text);
+    set->click();
+    benchmark::DoNotOptimize(window->currentColor());
+  }
+}
+BENCHMARK(BM_PasteMegabyteAndSet)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 void BM_UpdatePanelAlpha128(benchmark::State& state) {
   for (auto _ : state) window->UpdatePanel(200, 100, 50, 128);
 }
@@ -33,6 +63,34 @@ void BM_UpdatePanelOpaque(benchmark::State& state) {
   for (auto _ : state) window->UpdatePanel(200, 100, 50, 255);
 }
 BENCHMARK(BM_UpdatePanelOpaque)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// "Sort by Hue" on the descriptive table: copy, sort, refill the list widget
+// and carry the selection over, all through the menu item's handler.
+void BM_FillNameListByHue(benchmark::State& state) {
+  auto* hue = window->findChild<QAction*>(QStringLiteral("SortbyHue1"));
+  auto* list = window->findChild<TNameListBox*>(QStringLiteral("cbxColors"));
+  if (list->count() != kDescriptiveColorCount) state.SkipWithError("the descriptive table is not shown");
+  for (auto _ : state) hue->trigger();
+}
+BENCHMARK(BM_FillNameListByHue)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The name list's refresh step on a colour no entry has: a full scan, then
+// the selection and hint cleared on the widget, as the window's step does.
+void BM_SyncListSelectionMissingColour(benchmark::State& state) {
+  auto* list = window->findChild<TNameListBox*>(QStringLiteral("cbxColors"));
+  const TColor missing = 0x00010204;
+  if (FindColorIndex(list->items(), missing) >= 0) state.SkipWithError("the colour is in the table");
+  for (auto _ : state) {
+    list->setCurrentIndex(0);  // a selection to clear, as after the previous colour
+    const int found = SyncListSelection(list->items(), list->currentIndex(), missing);
+    list->setCurrentIndex(found);
+    list->setToolTip(QString());
+  }
+}
+BENCHMARK(BM_SyncListSelectionMissingColour)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -219,7 +219,7 @@ bool ParseCode(std::string_view text, int format, TColor& colour, int& alpha) {
     }
     case 8:
       if (!ReadCommaFields(text, 3, f)) return false;
-      // 255 - c wraps at 32 bits in the original; only the low byte is kept.
+      // 255 - c wraps at 32 bits; only the low byte is kept.
       colour = RGBToColor(static_cast<int>((255 - static_cast<std::int64_t>(f[0])) & 0xFF),
                           static_cast<int>((255 - static_cast<std::int64_t>(f[1])) & 0xFF),
                           static_cast<int>((255 - static_cast<std::int64_t>(f[2])) & 0xFF));

@@ -1,11 +1,10 @@
 // Colour-space conversions.
 //
-// Every routine reproduces the rounding of the desktop program it replaces:
-// real steps run in 80-bit long double, and a value marked "stored" below is
-// rounded to double at that point, later steps starting from that double.
-// Integer steps wrap at 32 bits like the original's Integer arithmetic; the
-// wrapping is done on unsigned values so out-of-range inputs never reach
-// signed-overflow UB.
+// Every routine rounds exactly as this program's colour rules say: real steps
+// run in 80-bit long double, and a value marked "stored" below is rounded to
+// double at that point, later steps starting from that double. Integer steps
+// wrap at 32 bits; the wrapping is done on unsigned values so out-of-range
+// inputs never reach signed-overflow UB.
 #include "color/HSVLibrary.h"
 
 #include <atomic>
@@ -19,8 +18,8 @@ constexpr long double k255Percent = 2.55L;
 constexpr long double kOneThird = 1.0L / 3;
 constexpr long double kTwoThirds = 2.0L / 3;
 
-// The x87 "integer indefinite" value: what a rounding step that leaves the
-// 64-bit range yields with the invalid-operation exception masked.
+// What a rounding step that leaves the 64-bit range (or meets NaN) yields:
+// the lowest 64-bit integer.
 constexpr long long kIntegerIndefinite = LLONG_MIN;
 
 // 2^63 as long double, exact.
@@ -30,13 +29,13 @@ inline double Store(long double x) { return static_cast<double>(x); }
 
 inline bool FitsInt64(long double x) { return x >= -kTwoPow63 && x < kTwoPow63; }
 
-// Delphi's Trunc: toward zero, as a 64-bit integer.
+// Truncates toward zero, as a 64-bit integer.
 long long TruncToInt64(long double x) {
   if (!FitsInt64(x)) return kIntegerIndefinite;  // also NaN
   return static_cast<long long>(x);
 }
 
-// 32-bit wrapping arithmetic of the original's Integer type.
+// Integer arithmetic that wraps at 32 bits.
 inline std::int32_t Wrap(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
 }
@@ -219,7 +218,7 @@ void RGBToHSV(int R, int G, int B, double& H, double& S, double& V) {
     H = 0;
     return;
   }
-  // The difference times 60 is an Integer product in the original.
+  // The difference times 60 is a 32-bit product and wraps as one.
   const long double d = delta;
   if (R == mx)
     H = Store(static_cast<long double>(Mul32(Sub32(G, B), 60)) / d);

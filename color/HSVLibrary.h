@@ -28,8 +28,7 @@ constexpr TColor RGBToColor(int r, int g, int b) {
 }
 
 // Round to nearest, ties to even, as every conversion here rounds. Outside
-// the 64-bit range (or for NaN) it gives LLONG_MIN, the value the x87 unit
-// produces there with its invalid-operation exception masked.
+// the 64-bit range (or for NaN) it gives LLONG_MIN.
 long long RoundHalfEven(long double x);
 
 TRGBTriple MakeRGBTriple(std::uint8_t R, std::uint8_t G, std::uint8_t B);

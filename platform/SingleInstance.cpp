@@ -1,20 +1,25 @@
 #include "platform/SingleInstance.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -26,12 +31,16 @@ constexpr int kHandOverBudgetMs = 3000;
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kRetryPauseMs = 100;
 
-QString UserId() {
-#ifdef Q_OS_UNIX
-  return QString::number(::getuid());
-#else
-  return qEnvironmentVariable("USERNAME");
-#endif
+QString UserId() { return QString::number(::getuid()); }
+
+// The socket address of `path`; false when the path is too long for one.
+bool SocketAddress(const QString& path, sockaddr_un& address) {
+  const QByteArray native = QFile::encodeName(path);
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (native.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+  std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+  return true;
 }
 
 // The user's private runtime folder keeps the lock and the socket out of
@@ -43,14 +52,28 @@ QString RuntimeFolder() {
 }
 
 bool AskRunningCopyToComeForward(const QString& serverName, int timeoutMs) {
-  QLocalSocket socket;
-  socket.connectToServer(serverName);
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  socket.write("activate\n");
-  socket.flush();
-  const bool sent = socket.bytesToWrite() == 0 || socket.waitForBytesWritten(timeoutMs);
-  socket.disconnectFromServer();
-  if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(timeoutMs);
+  sockaddr_un address;
+  if (!SocketAddress(serverName, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  bool sent = false;
+  int rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  if (rc != 0 && (errno == EAGAIN || errno == EINPROGRESS)) {
+    // The listener's queue is full for the moment: wait for room.
+    pollfd wait{fd, POLLOUT, 0};
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (::poll(&wait, 1, timeoutMs) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+        error == 0)
+      rc = 0;
+  }
+  if (rc == 0) {
+    // The content does not matter: any connection is a request to come forward.
+    static const char kMessage[] = "activate\n";
+    sent =
+        ::send(fd, kMessage, sizeof kMessage - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kMessage - 1);
+  }
+  ::close(fd);
   return sent;
 }
 
@@ -62,7 +85,17 @@ SingleInstance::SingleInstance(const QString& executablePath, QObject* parent)
 SingleInstance::~SingleInstance() {
   // Stop answering before the lock goes, so a copy that takes the lock next
   // never finds a listener that is about to vanish.
-  if (server_) server_->close();
+  stopListening();
+}
+
+void SingleInstance::stopListening() {
+  delete notifier_;
+  notifier_ = nullptr;
+  if (listener_ >= 0) {
+    ::close(listener_);
+    listener_ = -1;
+    ::unlink(QFile::encodeName(socketPath_).constData());
+  }
 }
 
 QString SingleInstance::keyFor(const QString& executablePath) {
@@ -107,24 +140,31 @@ bool SingleInstance::acquire() {
     QThread::msleep(kRetryPauseMs);
   }
 
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
   // We hold the lock, so a socket file left here belongs to a dead copy.
-  QLocalServer::removeServer(serverName);
-  if (!server_->listen(serverName)) {
-    // This copy still runs as the only one; it just cannot be brought forward.
-    delete server_;
-    server_ = nullptr;
+  // When this copy cannot listen it still runs as the only one; it just
+  // cannot be brought forward.
+  sockaddr_un address;
+  if (!SocketAddress(serverName, address)) return true;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return true;
+  ::unlink(address.sun_path);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0) {
+    ::close(fd);
     return true;
   }
-  connect(server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      // The content of the message does not matter: any connection from
-      // this user is a request to come forward.
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      QTimer::singleShot(5000, socket, &QObject::deleteLater);
-      emit activationRequested();
+  listener_ = fd;
+  socketPath_ = serverName;
+  notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, [this] {
+    bool asked = false;
+    for (int client; (client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      // Any connection from this user is a request to come forward; what it
+      // says does not matter.
+      ::close(client);
+      asked = true;
     }
+    if (asked) emit activationRequested();
   });
   return true;
 }

@@ -1,14 +1,15 @@
 // One running copy per executable path (letter case ignored). The first copy
 // holds a lock and listens on a local socket; a later copy asks it to come
 // forward and then ends. A lock left by a crashed copy does not block.
+// Plain Unix-domain sockets: nothing of the network stack is loaded at start.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -29,9 +30,13 @@ class SingleInstance : public QObject {
   void activationRequested();
 
  private:
+  void stopListening();
+
   QString key_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  int listener_ = -1;  // the local socket later copies connect to
+  QString socketPath_;
+  QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace platform

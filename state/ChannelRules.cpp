@@ -70,14 +70,14 @@ void ApplyBrightness(int& r, int& g, int& b, int br) {
   int* channels[] = {&r, &g, &b};
   const int avg = BrightnessOf(r, g, b);
   if (br > avg) {
-    const int n = static_cast<int>(std::count_if(std::begin(channels), std::end(channels),
-                                                  [](const int* c) { return *c < 255; }));
+    const int n = static_cast<int>(
+        std::count_if(std::begin(channels), std::end(channels), [](const int* c) { return *c < 255; }));
     const auto step = static_cast<int>((br - avg) * (3.0L / n));
     for (int* c : channels)
       if (*c < 255) *c = std::min(255, *c + step);
   } else if (br < avg) {
-    const int n = static_cast<int>(std::count_if(std::begin(channels), std::end(channels),
-                                                 [](const int* c) { return *c > 0; }));
+    const int n = static_cast<int>(
+        std::count_if(std::begin(channels), std::end(channels), [](const int* c) { return *c > 0; }));
     const auto step = static_cast<int>((avg - br) * (3.0L / n));
     for (int* c : channels)
       if (*c > 0) *c = std::max(0, *c - step);

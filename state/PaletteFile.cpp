@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "state/IntegerText.h"
+
 namespace {
 
 struct TIdent {
@@ -84,40 +86,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
-}
-
-int DigitValue(char c, bool hex) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (!hex) return -1;
-  c = Lower(c);
-  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
-std::optional<TColor> ParseInteger(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  bool hex = false;
-  if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
-    hex = true;
-    ++i;
-  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-    hex = true;
-    i += 2;
-  }
-  if (i == s.size()) return std::nullopt;
-  // Hex takes all 32 bits and wraps into the sign; decimal must fit a signed 32-bit integer.
-  const std::uint64_t limit = hex ? 0xFFFFFFFFu : negative ? 0x80000000u : 0x7FFFFFFFu;
-  std::uint64_t v = 0;
-  for (; i < s.size(); ++i) {
-    const int d = DigitValue(s[i], hex);
-    if (d < 0) return std::nullopt;
-    v = v * (hex ? 16 : 10) + static_cast<unsigned>(d);
-    if (v > limit) return std::nullopt;
-  }
-  const std::uint32_t bits = static_cast<std::uint32_t>(negative ? 0 - v : v);
-  return static_cast<TColor>(bits);
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -204,7 +172,7 @@ std::string ColorToIdentText(TColor c) {
 std::optional<TColor> IdentTextToColor(std::string_view line) {
   for (const TIdent& id : kIdents)
     if (SameIgnoringCase(line, id.name)) return static_cast<TColor>(id.value);
-  return ParseInteger(line);
+  return ReadIntegerText(line);
 }
 
 std::string FormatPaletteFile(const TPaletteColors& colors) {

@@ -43,6 +43,7 @@ class ScriptedDialogs : public platform::DialogProvider {
   std::deque<std::optional<QColor>> colours;
   std::deque<QString> inputs;
   std::deque<std::optional<QFont>> fonts;
+  std::deque<QString> openFiles, saveFiles;  // file names the open and save dialogs answer with
 
   void message(QWidget*, const QString& title, const QString& text, platform::MessageKind) override {
     EXPECT_EQ(title, QStringLiteral("Tintwright"));
@@ -62,8 +63,12 @@ class ScriptedDialogs : public platform::DialogProvider {
   QString inputBox(QWidget*, const QString&, const QString&, const QString& def) override {
     return take(inputs, def);
   }
-  QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString openFileName(QWidget*, const QString&, const QString&) override {
+    return take(openFiles, QString());
+  }
+  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return take(saveFiles, QString());
+  }
 
  private:
   template <typename T>

@@ -35,10 +35,10 @@ TEST(ColorHistory, RecordingTheHeadAgainChangesNothing) {
 
 TEST(ColorHistory, RedoSurvivesANewChangeAndComesBackOnTop) {
   TColorHistory h;
-  h.setnewcolor(0xA);        // A replaced by B
-  auto back = h.undo(0xB);   // showing A again, B to redo
+  h.setnewcolor(0xA);       // A replaced by B
+  auto back = h.undo(0xB);  // showing A again, B to redo
   ASSERT_EQ(*back, 0xA);
-  h.setnewcolor(0xA);        // a new change from A to C
+  h.setnewcolor(0xA);  // a new change from A to C
   auto forward = h.redo(0xC);
   ASSERT_TRUE(forward);
   EXPECT_EQ(*forward, 0xB);

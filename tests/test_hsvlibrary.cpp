@@ -192,7 +192,7 @@ TEST(HSVLibrary, RoundHalfEven) {
   // Just above a half: a detour through double would lose this.
   EXPECT_EQ(RoundHalfEven(2.5L + 0x1p-62L), 3);
   EXPECT_EQ(RoundHalfEven(-2.5L - 0x1p-62L), -3);
-  // The ends of the 64-bit range; beyond them the x87 "integer indefinite".
+  // The ends of the 64-bit range; beyond them LLONG_MIN.
   EXPECT_EQ(RoundHalfEven(0x1p63L - 1), LLONG_MAX);
   EXPECT_EQ(RoundHalfEven(-0x1p63L), LLONG_MIN);
   EXPECT_EQ(RoundHalfEven(0x1p63L - 0.5L), LLONG_MIN);

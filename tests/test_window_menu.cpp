@@ -37,6 +37,7 @@ TEST_F(MainWindow, MenuShowsItsBoundRowsInTableOrderWithTidySeparators) {
   std::size_t next = 0;
   const auto& rows = MainMenuRows();
   for (const std::string& name : shown) {
+    if (name.ends_with("_copy")) continue;  // the name list's menu, copied under "Color List"
     while (next < rows.size() && rows[next].name != name) ++next;
     ASSERT_LT(next, rows.size()) << name << " out of order";
   }

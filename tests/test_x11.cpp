@@ -37,16 +37,10 @@ void WriteWithXclip(const QString& text) {
 class X11 : public ::testing::Test {
  protected:
   void SetUp() override {
-    // On CI these must run, never skip quietly.
-    const bool ci = qEnvironmentVariableIsSet("CI");
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-      if (ci) FAIL() << "needs an X server";
-      GTEST_SKIP() << "needs an X server";
-    }
-    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
-      if (ci) FAIL() << "needs xclip";
-      GTEST_SKIP() << "needs xclip";
-    }
+    // These must run wherever the suite runs (CI starts Xvfb): never skip.
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+        << "needs an X server (run under xvfb-run)";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "needs xclip";
   }
 };
 

@@ -1,11 +1,13 @@
 // Entry point of the tests that need a QApplication. Every such test runs
 // with its own empty home and config folder, never the user's.
-#include <QApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTemporaryDir>
+
 int main(int argc, char** argv) {
-  // Without an X server the X11 tests fall back to offscreen and skip themselves.
+  // Without an X server the X11 tests fall back to offscreen, where they fail
+  // and say that they need one.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
       (qgetenv("QT_QPA_PLATFORM") == "xcb" && !qEnvironmentVariableIsSet("DISPLAY")))
     qputenv("QT_QPA_PLATFORM", "offscreen");

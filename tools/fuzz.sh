@@ -1,12 +1,14 @@
 #!/bin/sh
-# Builds the colour-code reader's fuzz target with clang's libFuzzer and the
-# address and undefined-behaviour sanitizers, then runs it.
+# Builds the libFuzzer targets of tests/fuzz against the core library through
+# CMake (preset "fuzz": clang, address and undefined-behaviour sanitizers),
+# then runs each of them.
 #
-#   tools/fuzz.sh [seconds]     (default 60)
+#   tools/fuzz.sh [seconds]     (default 60, shared among the targets)
 #
 # Run from anywhere; works in the repository root. New inputs go to
-# build/fuzz/corpus (the committed seeds in tests/fuzz/corpus are only read),
-# crash reproducers to build/fuzz/. Exits non-zero when the target crashes.
+# build/fuzz/corpus/<target> (the committed seeds in tests/fuzz/corpus are
+# only read), crash reproducers to build/fuzz/. Exits non-zero when a target
+# crashes.
 set -eu
 
 seconds=${1:-60}
@@ -16,21 +18,32 @@ esac
 
 cd "$(dirname "$0")/.."
 out=build/fuzz
-mkdir -p "$out/corpus"
+cmake --preset fuzz > "$out.configure.log" 2>&1 || { cat "$out.configure.log"; exit 1; }
+cmake --build "$out" -j"${TW_JOBS:-2}" > "$out.build.log" 2>&1 || { tail -n 60 "$out.build.log"; exit 1; }
 
-# -fno-sanitize-recover makes every UB report fatal, so it counts as a crash.
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I. color/HSVLibrary.cpp color/ColorCode.cpp tests/fuzz/fuzz_translatecolor.cpp \
-  -o "$out/fuzz_translatecolor"
+# Every target the build made, with its dictionary and seeds when it has them.
+targets=$(cd "$out/tests/fuzz" && ls fuzz_* 2> /dev/null | sort)
+[ -n "$targets" ] || { echo "no fuzz targets were built" >&2; exit 1; }
+count=$(echo "$targets" | wc -l)
+each=$((seconds / count))
+[ "$each" -ge 1 ] || each=1
 
 status=0
-"$out/fuzz_translatecolor" "$out/corpus" tests/fuzz/corpus \
-  -dict=tests/fuzz/translatecolor.dict \
-  -max_total_time="$seconds" -max_len=256 -print_final_stats=1 \
-  -artifact_prefix="$out/" || status=$?
-
-if [ "$status" -ne 0 ]; then
-  echo "fuzz_translatecolor failed (exit $status); reproducer in $out/" >&2
-  exit "$status"
-fi
-echo "fuzz_translatecolor: no crash in ${seconds}s"
+for target in $targets; do
+  name=${target#fuzz_}
+  mkdir -p "$out/corpus/$name"
+  set -- "$out/corpus/$name"
+  [ -d "tests/fuzz/corpus/$name" ] && set -- "$@" "tests/fuzz/corpus/$name"
+  [ "$name" = translatecolor ] && set -- "$@" tests/fuzz/corpus
+  [ -f "tests/fuzz/$name.dict" ] && set -- "$@" -dict="tests/fuzz/$name.dict"
+  rc=0
+  "$out/tests/fuzz/$target" "$@" -max_total_time="$each" -max_len=4096 -print_final_stats=1 \
+    -artifact_prefix="$out/$target-" || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    echo "$target failed (exit $rc); reproducer in $out/" >&2
+    status=$rc
+  else
+    echo "$target: no crash in ${each}s"
+  fi
+done
+exit "$status"

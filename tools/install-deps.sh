@@ -19,8 +19,8 @@ packages=(
   # the pointer and root window in physical pixels; a private D-Bus daemon for the
   # desktop colour-picker tests
   libxcb1-dev dbus-daemon
-  # libFuzzer and its runtime
-  clang libclang-rt-14-dev
+  # libFuzzer and its runtime; the format check
+  clang libclang-rt-14-dev clang-format
   # one font, so text has the same metrics everywhere
   fonts-dejavu-core fontconfig
   # GNU time for peak-memory figures

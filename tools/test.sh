@@ -8,6 +8,8 @@
 #   TW_BUILD_PREFIX  where the builds go, default "build/" (build/release, build/asan)
 #   TW_JOBS          parallel compile jobs, default 2
 #   TW_FUZZ_SECONDS  seconds handed to tools/fuzz.sh, default 60; 0 skips fuzzing
+#
+# Also checks that every C++ source is formatted as .clang-format says.
 set -uo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
@@ -27,6 +29,16 @@ if ! bash tools/install-deps.sh; then
   exit 1
 fi
 note "dependencies ready"
+
+# Every C++ source of the tree in the repository's clang-format style.
+note "checking the format"
+mapfile -d '' sources < <(find . -path ./build -prune -o -path './build*' -prune -o -path ./.git -prune -o \
+  -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
+if ! format_log=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
+  grep -E '^[^ ].*(error|warning):' <<< "$format_log" | cut -d: -f1 | sort -u | sed 's/^/not formatted: /'
+  failures+=("format")
+  failed=$((failed + 1))
+fi
 
 # Sanitizer settings for every process the tests start. Leaks are reported;
 # tools/lsan.supp lists only those inside Qt's own dependencies.

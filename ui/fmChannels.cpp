@@ -99,12 +99,6 @@ void TfrmColorPick::buildChannels() {
   bindMenu("RedoColorchange1", [this] { RedoColorchange1Click(); });
 }
 
-bool TfrmColorPick::isChannelBox(const QObject* object) const {
-  for (const QLineEdit* box : {edtRed, edtGreen, edtBlue, edtAlpha, edtHue, edtSaturation, edtValue})
-    if (object == box) return true;
-  return false;
-}
-
 // The rules every channel box shares: only digits (and backspace) enter it,
 // and leaving it puts its text in plain form.
 bool TfrmColorPick::channelBoxInput(QLineEdit* edit, QEvent* event) {

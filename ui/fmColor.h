@@ -25,24 +25,30 @@
 #include "color/HSVLibrary.h"
 #include "color/PixelBuffer.h"
 #include "state/ColorHistory.h"
+#include "state/PaletteSlots.h"
 #include "widgets/ColorWheel.h"
+#include "widgets/MouseWheelStep.h"
 
 class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QMenu;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
 
 namespace platform {
+class ColorPortal;
 class SettingsStore;
-}
+}  // namespace platform
 
 class ImageView;
 class DisplayCombo;
+class TNameListBox;
+class QWheelEvent;
 
 class TfrmColorPick : public QWidget {
   Q_OBJECT
@@ -165,7 +171,6 @@ class TfrmColorPick : public QWidget {
   void buildChannels();
   void setColorFromOutside(TColor colour);
   int channelBox(const QLineEdit* edit, int max) const;
-  bool isChannelBox(const QObject* object) const;
   bool channelBoxInput(QLineEdit* edit, QEvent* event);
   void CurrencyEdit13Change();
   void CurrencyEdit4Change();
@@ -252,11 +257,111 @@ class TfrmColorPick : public QWidget {
   void namesFormShow();      // at the first showing, before the first refresh
   void synclistselection();  // refresh step: the name list selects the current colour
 
+  // The name list (fmNames.cpp).
+  struct NameListState {
+    bool bHTMLList = false;                             // the list shows the HTML table
+    int colorcount = 0;                                 // items in the list; 0 until it is first built
+    std::map<QString, std::function<void()>> handlers;  // click handler of each mnuClosestColor item
+    std::vector<QAction*> sortItems;                    // the eight sort items in menu order
+  };
+  NameListState names;
+  void buildNameList();
+  void SortbyHue1Click(QAction* item);
+  void Setsortmenuitems(int key);
+  void ShowonlyhtmlcolorsClick();
+  void FindClosestColor1Click();
+  void cbxColorsChange();
+  QAction* copymenuitem(QAction* source, QMenu* parent);
+
+  // Palette slots and palette files (fmPalette.cpp).
+  struct PaletteState {
+    TPaletteSlots palette;  // colours, name and changed mark; mirrored into mSlotColors / mpalette
+    int menuSlot = -1;      // slot pupPalette was last opened on, -1 before it ever was
+  };
+  PaletteState pal;
+  void buildPalette();
+  void restorePalette();
+  void showPalette();  // slots, name and mark as the state says; mirrors the shared fields
+  void mempan3MouseDown(int slot, Qt::MouseButton button);
+  void mempan3DblClick(int slot);
+  void mempan4MouseMove(int slot);
+  void storeIntoSlot(int slot, bool repaintSwatch);
+  void SaveColorHere1Click();
+  void SetasBackground1Click();
+  void SetasTextColor1Click();
+  void Copy1Click();
+  void btnLoadPaletteClick();
+  void btnSavePaletteClick();
+
+  // Mouse-wheel stepping (fmMouseWheel.cpp).
+  struct WheelState {
+    TWheelNotches notches;
+    const QObject* lastTarget = nullptr;
+    std::unique_ptr<QObject> router;  // sees every wheel event of the window first
+  };
+  WheelState wheel;
+  void buildMouseWheel();
+  bool FormMouseWheel(QObject* target, QWheelEvent* event);
+
+  TNameListBox* cbxColors = nullptr;
+  QLabel* lblHTMLColor = nullptr;
+  QMenu* mnuClosestColor = nullptr;
+  QAction* FindClosestColor1 = nullptr;
+  QAction* Showonlyhtmlcolors = nullptr;
+  QLabel* lblPalettename = nullptr;
+  QLabel* lblpalettechanged = nullptr;
+  QPushButton* btnLoadPalette = nullptr;
+  QPushButton* btnSavePalette = nullptr;
+  QMenu* pupPalette = nullptr;
+  QAction* SetasTextColor1 = nullptr;
+
   // ===========================================================================
   // Grab and magnifier (fmGrab.cpp, fmMagnifier.cpp).
+  struct GrabState {
+    bool inProgress = false;   // from the press on btnGrab to its release
+    int average = 0;           // 0 one pixel, 1 mean of 3 x 3, 2 mean of 5 x 5
+    int crosshair = 1;         // 0 none, 1 cross, 2 rectangle
+    int rootx = 0, rooty = 0;  // origin of the position readout
+    PixelBuffer capture;       // the screen block of the last step (Image1)
+    PixelBuffer picture;       // the enlarged picture on display (imgMagnifier)
+  };
+  GrabState grab;
+  QToolButton* btnGrab = nullptr;
+  QTimer* Timer1 = nullptr;
+  QComboBox* cbxZoom = nullptr;
+  ImageView* imgMagnifier = nullptr;
+  QLabel* lblMagnifierCaption = nullptr;
+  QLabel *lblX = nullptr, *lblY = nullptr, *lblXPos = nullptr, *lblYPos = nullptr;
+  platform::ColorPortal* mPortal = nullptr;  // made on the first grab that needs it
+
   void buildGrabGroup();
   void grabFormCreate();
   void grabFormShow();  // after the first refresh
+  void btnGrabMouseDown();
+  void Timer1Timer();
+  void btnGrabMouseUp();
+  void Off1Click(int tag);
+  void AutoColorCopyafterGrab1Click();
+  void setGrabGlyph();
+  void copyColorCode();
+  TColor GetAverageColor3(int X, int Y);
+  TColor GetAverageColor5(int X, int Y);
+  void CaptureScreenRect(int X, int Y, PixelBuffer& Bitmap, int W, int H);
+  void pickWithPortal();
+
+  void buildMagnifier();
+  void magnifierFormShow();
+  void DrawMagnifier(const QPoint& P);
+  void showMagnifierPicture();
+  void Zoom1X1Click(int tag);
+  void Cross1Click(int tag);
+  void SetCoordinates1Click();
+  void ResetCoordinates2Click();
+  void ClearZoomWindow1Click();
+  TColor magnifierColorAt(int x, int y) const;
+  void imgMagnifierMouseDown(int x, int y);
+  void imgMagnifierMouseMove(int x, int y);
+  void imgMagnifierMouseUp();
 
   // ===========================================================================
   // Gradient bars, colour wheel, layouts and window behaviour (fmWheelBars.cpp,

@@ -1,0 +1,306 @@
+// The name list, the palette strip and mouse-wheel stepping, through the
+// window's real widgets.
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <fstream>
+#include <sstream>
+
+#include "tests/WindowFixture.h"
+#include "ui/NameListBox.h"
+
+namespace {
+
+constexpr TColor Rgb(unsigned rgb) { return RGBToColor(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+class NamesWindow : public MainWindow {
+ protected:
+  TNameListBox* list() const { return find<TNameListBox>("cbxColors"); }
+  QString selectedName() const {
+    const int i = list()->currentIndex();
+    return i < 0 ? QString() : QString::fromStdU16String(list()->items()[i].Name);
+  }
+  void pick(int index) {
+    list()->setCurrentIndex(index);
+    emit list()->activated(index);
+  }
+  QFrame* slot(int n) const { return find<QFrame>(("mempan" + std::to_string(n)).c_str()); }
+  TColor slotColour(int n) const {
+    const QColor c = slot(n)->palette().color(QPalette::Window);
+    return RGBToColor(c.red(), c.green(), c.blue());
+  }
+  // A real double click: a full click, then the second press that the
+  // window sees as a double click.
+  void doubleClick(int n) {
+    QTest::mouseClick(slot(n), Qt::LeftButton);
+    QTest::mouseDClick(slot(n), Qt::LeftButton);
+  }
+  void openPaletteMenuOn(int n) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), slot(n)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(slot(n), &e);
+    find<QMenu>("pupPalette")->hide();
+  }
+  // One wheel event with `delta` (120 to a notch) over `target`.
+  bool wheelOver(QWidget* target, int delta) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &e);
+    return e.isAccepted();
+  }
+  std::string writeFile(const char* name, const std::string& bytes) {
+    const std::string path = (dir.path() + QLatin1Char('/') + QLatin1String(name)).toStdString();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  static std::string readFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(NamesWindow, ListStartsDescriptiveByNameWithItsMenuCopied) {
+  EXPECT_EQ(find<QLabel>("lblHTMLColor")->text(), "Names");
+  ASSERT_EQ(list()->count(), 1417);
+  EXPECT_EQ(list()->itemText(0), "Absolute Zero");
+  for (const char* name : {"SortbyName1", "SortbyName1_copy"}) EXPECT_TRUE(action(name)->isChecked()) << name;
+  for (const char* name : {"SortbyHue1", "SortbyHue1_copy", "Showonlyhtmlcolors", "Showonlyhtmlcolors_copy"})
+    EXPECT_FALSE(action(name)->isChecked()) << name;
+  QMenu* colorList = find<QMenu>("ColorList1");
+  ASSERT_EQ(colorList->actions().size(), 14);
+  EXPECT_EQ(colorList->actions().first()->objectName(), "FindClosestColor1_copy");
+  EXPECT_EQ(colorList->actions().last()->text(), "Show only HTML Colors");
+  EXPECT_TRUE(colorList->menuAction()->isVisible());
+}
+
+TEST_F(NamesWindow, SelectionFollowsTheColourAndPickingAppliesIt) {
+  setCode(0, "#4169E1");
+  EXPECT_EQ(selectedName(), "Royal Blue");
+  EXPECT_EQ(list()->toolTip(), "Royal Blue");
+  setCode(0, "#0A0B0C");  // no entry has it
+  EXPECT_EQ(list()->currentIndex(), -1);
+  EXPECT_EQ(list()->toolTip(), "");
+
+  pick(0);
+  EXPECT_EQ(colour(), Rgb(0x0048BA));  // Absolute Zero
+  EXPECT_EQ(w->history().undocolor()[0], Rgb(0x0A0B0C));
+  EXPECT_EQ(edit("edtRed")->text(), "0");
+}
+
+TEST_F(NamesWindow, TableSwitchCarriesTheSelectionByValueAndClosestColourApplies) {
+  setCode(0, "#4169E1");
+  action("Showonlyhtmlcolors_copy")->trigger();
+  EXPECT_EQ(find<QLabel>("lblHTMLColor")->text(), "HTML");
+  EXPECT_EQ(list()->count(), 139);
+  EXPECT_EQ(selectedName(), "RoyalBlue");
+  EXPECT_TRUE(action("Showonlyhtmlcolors")->isChecked());
+
+  setCode(0, "#F0FFFF");  // Azure: only the HTML table has this value
+  EXPECT_EQ(selectedName(), "Azure");
+  action("Showonlyhtmlcolors")->trigger();
+  EXPECT_EQ(list()->currentIndex(), -1);
+  EXPECT_EQ(colour(), Rgb(0xF0FFFF));  // switching never changes the colour
+
+  action("Showonlyhtmlcolors")->trigger();
+  setCode(0, "#C86432");
+  action("FindClosestColor1")->trigger();
+  EXPECT_EQ(colour(), Rgb(0xD2691E));
+  EXPECT_EQ(selectedName(), "Chocolate");
+  EXPECT_EQ(w->history().undocolor()[0], Rgb(0xC86432));
+
+  setCode(0, "#400000");  // Black and Maroon tie: the earlier in the list wins
+  action("FindClosestColor1")->trigger();
+  EXPECT_EQ(selectedName(), "Black");
+  setCode(0, "#400000");
+  action("SortbyBrightness1_copy")->trigger();
+  action("FindClosestColor1")->trigger();
+  EXPECT_EQ(selectedName(), "Maroon");
+}
+
+TEST_F(NamesWindow, SortKeyAndTableComeBackAfterARestart) {
+  action("Showonlyhtmlcolors")->trigger();
+  const TColor before = colour();
+  const auto undo = w->history().undocolor();
+  action("SortbyBrightness1_copy")->trigger();
+  EXPECT_TRUE(action("SortbyBrightness1")->isChecked());
+  EXPECT_FALSE(action("SortbyName1_copy")->isChecked());
+  EXPECT_EQ(list()->itemText(0), "White");
+  EXPECT_EQ(colour(), before);  // re-sorting leaves the colour and the history alone
+  EXPECT_EQ(w->history().undocolor(), undo);
+  restart();
+  EXPECT_EQ(find<QLabel>("lblHTMLColor")->text(), "HTML");
+  EXPECT_TRUE(action("SortbyBrightness1_copy")->isChecked());
+  EXPECT_EQ(list()->itemText(0), "White");
+  EXPECT_EQ(list()->itemText(138), "Black");
+}
+
+TEST_F(NamesWindow, SlotPressesStoreAndChangeMark) {
+  setCode(0, "#123456");
+  QTest::mouseClick(slot(16), Qt::LeftButton);
+  EXPECT_EQ(colour(), Rgb(0x50C878));
+  EXPECT_EQ(w->history().undocolor()[0], Rgb(0x123456));
+  EXPECT_EQ(edit("edtGreen")->text(), "200");
+
+  // No palette name yet: storing changes the slot but never shows the mark.
+  setCode(0, "#123456");
+  QTest::mouseClick(slot(1), Qt::MiddleButton);
+  EXPECT_EQ(slotColour(1), Rgb(0x123456));
+  EXPECT_FALSE(find<QLabel>("lblpalettechanged")->isVisible());
+
+  // After a save the palette has a name; storing the same colour is no change.
+  dialogs.saveFiles.push_back(dir.filePath("warm.plt"));
+  find<QPushButton>("btnSavePalette")->click();
+  EXPECT_EQ(find<QLabel>("lblPalettename")->text(), "warm.plt");
+  QTest::mouseClick(slot(1), Qt::MiddleButton);
+  EXPECT_FALSE(find<QLabel>("lblpalettechanged")->isVisible());
+  setCode(0, "#654321");
+  QTest::mouseClick(slot(2), Qt::MiddleButton);
+  EXPECT_TRUE(find<QLabel>("lblpalettechanged")->isVisible());
+
+  // A changed palette keeps its colours over a restart but loses its name.
+  restart();
+  EXPECT_EQ(slotColour(2), Rgb(0x654321));
+  EXPECT_EQ(find<QLabel>("lblPalettename")->text(), "");
+  EXPECT_FALSE(find<QLabel>("lblpalettechanged")->isVisible());
+}
+
+TEST_F(NamesWindow, DoubleClicksCopyOrStoreThroughMempan11) {
+  platform::SetClipboardText(QStringLiteral("before"));
+  doubleClick(11);  // menu never opened: no target, no harm
+  EXPECT_EQ(colour(), Rgb(0xEB4C42));
+  EXPECT_EQ(platform::ClipboardText(), "before");
+
+  openPaletteMenuOn(3);
+  doubleClick(11);
+  EXPECT_EQ(slotColour(3), Rgb(0xEB4C42));
+  EXPECT_EQ(platform::ClipboardText(), "before");
+
+  doubleClick(16);
+  EXPECT_EQ(platform::ClipboardText(), "#50C878");
+}
+
+TEST_F(NamesWindow, SlotTooltipAndMenuCommands) {
+  QTest::mouseMove(slot(16));
+  EXPECT_EQ(slot(16)->toolTip(), "#50C878");
+  action("UpperCaseColorCodes1")->trigger();
+  QTest::mouseMove(slot(16), QPoint(3, 3));
+  EXPECT_EQ(slot(16)->toolTip(), "#50c878");
+
+  openPaletteMenuOn(9);
+  const bool undoBefore = w->history().canUndo();
+  action("SetasBackground1")->trigger();
+  EXPECT_EQ(colour(), Rgb(0xF4CA16));
+  EXPECT_EQ(w->history().canUndo(), undoBefore);  // not an undoable change
+  action("Copy1")->trigger();
+  EXPECT_EQ(platform::ClipboardText(), "#f4ca16");
+  action("SetasTextColor1")->trigger();
+  EXPECT_EQ(w->textColor(), Rgb(0xF4CA16));
+  action("UseText")->trigger();
+  EXPECT_EQ(action("SetasTextColor1")->isEnabled(), action("UseText")->isChecked());
+}
+
+TEST_F(NamesWindow, PaletteFilesSaveLoadAndReportErrors) {
+  const QString saved = dir.filePath("default.plt");
+  dialogs.saveFiles.push_back(saved);
+  find<QPushButton>("btnSavePalette")->click();
+  EXPECT_EQ(readFile(saved).size(), 176u);
+
+  struct Row {
+    const char* name;
+    std::string bytes;
+    QString message;  // empty: loads without a message
+    TColor slot1;
+    QString paletteName;
+  };
+  const Row rows[] = {
+      {"five lines", "clRed\r\nclRed\r\nclRed\r\nclRed\r\nclRed\r\n", "List index out of bounds (5)",
+       Rgb(0xFF0000), "default.plt"},
+      {"bad first line", "abc\r\n", "'abc' is not a valid integer value.", Rgb(0xFF0000), "default.plt"},
+      {"six lines", "clLime\nclLime\nclLime\nclLime\nclLime\nclLime\n", "", Rgb(0x00FF00), "six.plt"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    dialogs.messages.clear();
+    const std::string path =
+        writeFile(row.name == std::string("six lines") ? "six.plt" : "bad.plt", row.bytes);
+    dialogs.openFiles.push_back(QString::fromStdString(path));
+    find<QPushButton>("btnLoadPalette")->click();
+    if (row.message.isEmpty())
+      EXPECT_TRUE(dialogs.messages.empty());
+    else
+      EXPECT_EQ(dialogs.messages, std::vector<QString>{row.message});
+    EXPECT_EQ(slotColour(1), row.slot1);
+    EXPECT_EQ(find<QLabel>("lblPalettename")->text(), row.paletteName);
+  }
+  EXPECT_EQ(slotColour(7), Rgb(0xF0EAD6));  // a six-line file leaves the later slots alone
+}
+
+TEST_F(NamesWindow, WheelStepsTheControlUnderThePointer) {
+  struct Row {
+    const char* name;
+    const char* control;
+    const char* start;  // typed into the box first (or nullptr)
+    int delta;
+    const char* expected;
+  };
+  const Row boxes[] = {
+      {"hue box above 255 forward", "edtHue", "255", 120, "255"},
+      {"hue box backward", "edtHue", "300", -120, "299"},
+      {"box at 0 backward", "edtRed", "0", -120, "0"},
+      {"box at 254 forward", "edtRed", "254", 120, "255"},
+      {"colour code is no integer", "edtColor", nullptr, -120, nullptr},
+      {"small deltas add up to one notch", "edtBlue", "10", 30, "10"},
+  };
+  for (const Row& row : boxes) {
+    SCOPED_TRACE(row.name);
+    QLineEdit* box = edit(row.control);
+    if (row.start) box->setText(QLatin1String(row.start));
+    const QString before = box->text();
+    EXPECT_TRUE(wheelOver(box, row.delta));
+    EXPECT_EQ(box->text(), row.expected ? QString::fromLatin1(row.expected) : before);
+  }
+  for (int i = 0; i < 3; ++i) wheelOver(edit("edtBlue"), 30);  // the fourth quarter notch
+  EXPECT_EQ(edit("edtBlue")->text(), "11");
+  EXPECT_EQ(GetBValue(colour()), 11);  // the box's own change handling ran
+
+  QScrollBar* hue = bar("ScrollBarHue");
+  hue->setValue(360);
+  wheelOver(hue, 120);
+  EXPECT_EQ(hue->value(), 360);
+  wheelOver(hue, -480);  // a big delta is still one step
+  EXPECT_EQ(hue->value(), 359);
+
+  // Other controls do not react, and the event never reaches them.
+  QComboBox* display = find<QComboBox>("cbxDisplay");
+  const int format = display->currentIndex();
+  EXPECT_TRUE(wheelOver(display, -120));
+  EXPECT_EQ(display->currentIndex(), format);
+  EXPECT_TRUE(wheelOver(find<QPushButton>("btnLoadPalette"), 120));
+}
+
+TEST_F(NamesWindow, WheelOverTheNameList) {
+  setCode(0, "#0A0B0C");
+  ASSERT_EQ(list()->currentIndex(), -1);
+  wheelOver(list(), 120);  // forward with nothing selected: nothing
+  EXPECT_EQ(list()->currentIndex(), -1);
+  EXPECT_EQ(colour(), Rgb(0x0A0B0C));
+  wheelOver(list(), -120);  // backward selects and applies the first
+  EXPECT_EQ(list()->currentIndex(), 0);
+  EXPECT_EQ(colour(), Rgb(0x0048BA));
+  setCode(0, "#0A0B0C");
+  list()->setCurrentIndex(0);
+  wheelOver(list(), 120);  // at the first item forward re-applies it
+  EXPECT_EQ(colour(), Rgb(0x0048BA));
+  wheelOver(list(), -120);
+  EXPECT_EQ(list()->currentIndex(), 1);
+  list()->setCurrentIndex(list()->count() - 1);
+  wheelOver(list(), -120);  // at the last item backward re-applies it
+  EXPECT_EQ(list()->currentIndex(), list()->count() - 1);
+  EXPECT_EQ(colour(), list()->items().back().Value);
+}
+
+}  // namespace
