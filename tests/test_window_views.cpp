@@ -231,7 +231,7 @@ TEST_F(MainWindow, LayoutAtTheScreensScaling) {
   action("Small1")->trigger();
   EXPECT_EQ(w->size(), QSize(245, 194));
   EXPECT_EQ(find("pnlMagnifierArea")->geometry(), QRect(2, 33, 139, 72));
-  const QImage shot = w->grab().toImage();
+  const QImage shot = w->QWidget::grab().toImage();
   EXPECT_EQ(shot.size(), (QSizeF(245, 194) * ratio).toSize());
   action("Large1")->trigger();
   EXPECT_EQ(w->size(), QSize(486, 282));
