@@ -25,7 +25,7 @@ std::vector<Row> DesignRows() {
       {"ChangeLayout1", "Change Layout", "", "", 0, false},
       {"Small1", "Small", "ChangeLayout1", "Ctrl+B", 0, false},
       {"Medium1", "Medium", "ChangeLayout1", "Ctrl+N", 1, false},
-      {"Large1", "Large", "ChangeLayout1", "Ctrl+M", 2, true},  // the stored layout, Large at first start
+      {"Large1", "Large", "ChangeLayout1", "Ctrl+M", 2, false},
       {"UseAlphaChannels1", "Use Alpha Channels", "", "", 0, true},  // "AlphaMode", on by default
       {"N4", "", "", "", 0, false},
       {"Zoom1", "Zoom", "", "", 0, false},
