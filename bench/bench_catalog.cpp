@@ -12,6 +12,22 @@ void BM_SortDescriptiveByHue(benchmark::State& state) {
 }
 BENCHMARK(BM_SortDescriptiveByHue)->Unit(benchmark::kMicrosecond);
 
+// The list as the window first builds it: by name, the default key.
+void BM_SortDescriptiveByName(benchmark::State& state) {
+  DescriptiveColors();
+  for (auto _ : state) benchmark::DoNotOptimize(SortedNameList(DescriptiveColors(), kSortByName));
+}
+BENCHMARK(BM_SortDescriptiveByName)->Unit(benchmark::kMicrosecond);
+
+// Copying the 1,417 entries: what building the table's strings costs the first showing once.
+void BM_BuildDescriptiveTable(benchmark::State& state) {
+  for (auto _ : state) {
+    TRColorArray table(DescriptiveColors().begin(), DescriptiveColors().end());
+    benchmark::DoNotOptimize(table);
+  }
+}
+BENCHMARK(BM_BuildDescriptiveTable)->Unit(benchmark::kMicrosecond);
+
 void BM_SyncListSelectionOnAMissingColour(benchmark::State& state) {
   const TRColorArray list = SortedNameList(DescriptiveColors(), kSortByHue);
   const TColor missing = 0x00010203;

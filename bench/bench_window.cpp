@@ -2,6 +2,7 @@
 // of every view, and the swatch with a transparency preview.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include "app/SettingsTable.h"
+#include "catalog/NameList.h"
 #include "platform/SettingsStore.h"
+#include "ui/NameListBox.h"
 #include "ui/fmColor.h"
 
 namespace {
@@ -62,6 +65,34 @@ void BM_UpdatePanelOpaque(benchmark::State& state) {
   for (auto _ : state) window->UpdatePanel(200, 100, 50, 255);
 }
 BENCHMARK(BM_UpdatePanelOpaque)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// "Sort by Hue" on the descriptive table: copy, sort, refill the list widget
+// and carry the selection over, all through the menu item's handler.
+void BM_FillNameListByHue(benchmark::State& state) {
+  auto* hue = window->findChild<QAction*>(QStringLiteral("SortbyHue1"));
+  auto* list = window->findChild<TNameListBox*>(QStringLiteral("cbxColors"));
+  if (list->count() != kDescriptiveColorCount) state.SkipWithError("the descriptive table is not shown");
+  for (auto _ : state) hue->trigger();
+}
+BENCHMARK(BM_FillNameListByHue)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The name list's refresh step on a colour no entry has: a full scan, then
+// the selection and hint cleared on the widget, as the window's step does.
+void BM_SyncListSelectionMissingColour(benchmark::State& state) {
+  auto* list = window->findChild<TNameListBox*>(QStringLiteral("cbxColors"));
+  const TColor missing = 0x00010204;
+  if (FindColorIndex(list->items(), missing) >= 0) state.SkipWithError("the colour is in the table");
+  for (auto _ : state) {
+    list->setCurrentIndex(0);  // a selection to clear, as after the previous colour
+    const int found = SyncListSelection(list->items(), list->currentIndex(), missing);
+    list->setCurrentIndex(found);
+    list->setToolTip(QString());
+  }
+}
+BENCHMARK(BM_SyncListSelectionMissingColour)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -2,8 +2,6 @@
 # and what makes the program install like a desktop application.
 # Included from the top-level CMakeLists.txt once the targets exist.
 
-target_sources(tintwright_core PRIVATE app/VersionCheck.cpp)
-
 # HTTP lives in its own library, so that Qt Network is linked only where the
 # version check needs it and never reaches other targets' include paths.
 add_library(tintwright_net STATIC platform/Http.cpp)

@@ -16,11 +16,15 @@ void RegisterProgramPictures() {
 
 QIcon ProgramIcon() {
   RegisterProgramPictures();
-  // PNG sizes: drawing the SVG would need an image plugin the desktop may lack.
-  QIcon builtIn;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    builtIn.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-  return QIcon::fromTheme(QStringLiteral("io.github.tintwright.Tintwright"), builtIn);
+  // PNG sizes: drawing the SVG would need an image plugin the desktop may
+  // lack. The installed theme icon is the same picture; looking it up would
+  // only slow the start.
+  // Every size is decoded at once: the 256 pixel one (the about box's logo)
+  // would triple the cost at start for no icon anyone sees.
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128})
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  return icon;
 }
 
 }  // namespace platform

@@ -1,5 +1,4 @@
-// The program's icon: the desktop theme's when the program is installed,
-// else the sizes built into the program.
+// The program's icon, in the sizes built into the program.
 #pragma once
 
 #include <QIcon>

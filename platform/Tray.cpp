@@ -1,5 +1,6 @@
 #include "platform/Tray.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -9,7 +10,9 @@
 namespace platform {
 
 TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
-  icon_ = new QSystemTrayIcon(ProgramIcon(), this);
+  // The program's icon, decoded once at start when it is already set.
+  const QIcon programIcon = QGuiApplication::windowIcon();
+  icon_ = new QSystemTrayIcon(programIcon.isNull() ? ProgramIcon() : programIcon, this);
   connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger) emit leftClicked();
   });

@@ -101,7 +101,7 @@ namespace {
 TEST(ProgramIcon, EverySizeDraws) {
   const QIcon icon = platform::ProgramIcon();
   ASSERT_FALSE(icon.isNull());
-  for (int size : {16, 22, 32, 48, 256}) {
+  for (int size : {16, 22, 32, 48, 128}) {
     SCOPED_TRACE(size);
     const QPixmap pixmap = icon.pixmap(size, size);
     ASSERT_FALSE(pixmap.isNull());

@@ -3,65 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDBusAbstractAdaptor>
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FakePortal.h"
 #include "platform/ColorPortal.h"
 
 namespace {
-
-QString gBusAddress;
-
-// Screenshot.PickColor as the desktop serves it: hands back the request path
-// built from the caller's name and token, then answers on it.
-class FakePortal : public QObject, protected QDBusContext {
-  Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
- public:
-  uint response = 0;
-  double red = 0, green = 0, blue = 0;
-  bool sendColour = true;
-  QString seenParent;
-  int calls = 0;
-
- public slots:
-  QDBusObjectPath PickColor(const QString& parent, const QVariantMap& options) {
-    ++calls;
-    seenParent = parent;
-    QString sender = message().service().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
-                             .arg(sender, options.value(QStringLiteral("handle_token")).toString());
-    QMetaObject::invokeMethod(
-        this,
-        [this, path, bus = connection()] {
-          QVariantMap results;
-          if (sendColour) {
-            QDBusArgument rgb;
-            rgb.beginStructure();
-            rgb << red << green << blue;
-            rgb.endStructure();
-            results.insert(QStringLiteral("color"), QVariant::fromValue(rgb));
-          }
-          QDBusMessage signal = QDBusMessage::createSignal(
-              path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-          signal << response << results;
-          bus.send(signal);
-        },
-        Qt::QueuedConnection);
-    return QDBusObjectPath(path);
-  }
-};
 
 struct Outcome {
   QList<QList<QVariant>> picked, cancelled, failed;
@@ -83,29 +34,10 @@ Outcome Ask(platform::ColorPortal& portal) {
 class Portal : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(gBusAddress.isEmpty()) << "the private bus did not start";
+    ASSERT_FALSE(fake_portal::gBusAddress.isEmpty()) << "the private bus did not start";
     ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
   }
-
-  // Serves the fake under the portal's name on a connection of its own.
-  void serve(FakePortal& fake) {
-    QDBusConnection server = QDBusConnection::connectToBus(gBusAddress, QStringLiteral("fake-portal"));
-    ASSERT_TRUE(server.isConnected());
-    ASSERT_TRUE(server.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &fake,
-                                      QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-  }
-
-  void TearDown() override {
-    {
-      QDBusConnection server(QStringLiteral("fake-portal"));
-      if (server.isConnected()) {
-        server.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        server.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
-      }
-    }
-    QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
-  }
+  void TearDown() override { fake_portal::StopServing(); }
 };
 
 TEST_F(Portal, AnswersBecomeOneSignalEach) {
@@ -125,11 +57,11 @@ TEST_F(Portal, AnswersBecomeOneSignalEach) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    FakePortal fake;
+    fake_portal::FakePortal fake;
     fake.response = r.response;
     fake.sendColour = r.sendColour;
     fake.red = r.r, fake.green = r.g, fake.blue = r.b;
-    serve(fake);
+    fake_portal::Serve(fake);
     platform::ColorPortal portal;
     const Outcome o = Ask(portal);
     EXPECT_EQ(fake.calls, 1);
@@ -144,7 +76,7 @@ TEST_F(Portal, AnswersBecomeOneSignalEach) {
       EXPECT_EQ(o.failed[0][0].value<platform::ColorPortal::Failure>(),
                 platform::ColorPortal::Failure::Refused);
     }
-    TearDown();
+    fake_portal::StopServing();
   }
 }
 
@@ -167,40 +99,15 @@ TEST(PortalChannels, BytesRoundHalfToEven) {
   EXPECT_EQ(platform::ColorPortal::ChannelByte(std::nan("")), 0);
 }
 
-// A bus of our own: no service directories, so nothing real can be started.
-bool StartPrivateBus(QTemporaryDir& dir, QProcess& daemon) {
-  const QString config = dir.filePath(QStringLiteral("bus.conf"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(
-      QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>session</type><listen>unix:path=%1</listen>"
-                     "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
-                     "<allow receive_sender=\"*\"/>"
-                     "<allow own=\"*\"/></policy></busconfig>\n")
-          .arg(dir.filePath(QStringLiteral("bus")))
-          .toUtf8());
-  file.close();
-  daemon.start(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-  if (!daemon.waitForStarted(5000)) return false;
-  for (int i = 0; i < 100 && !daemon.canReadLine(); ++i) daemon.waitForReadyRead(50);
-  gBusAddress = QString::fromUtf8(daemon.readLine()).trimmed();
-  return !gBusAddress.isEmpty();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QTemporaryDir dir;
   QProcess daemon;
-  if (!dir.isValid() || !StartPrivateBus(dir, daemon)) {
+  if (!fake_portal::UsePrivateSessionBus(dir, daemon)) {
     fprintf(stderr, "cannot start dbus-daemon\n");
     return 2;
   }
-  qputenv("DBUS_SESSION_BUS_ADDRESS", gBusAddress.toUtf8());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int status = 0;
   {
@@ -212,5 +119,3 @@ int main(int argc, char** argv) {
   daemon.waitForFinished(3000);
   return status;
 }
-
-#include "test_portal.moc"

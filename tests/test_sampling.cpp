@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sampling/BlockAverage.h"
+#include "sampling/Eyedropper.h"
 #include "sampling/Magnifier.h"
 
 namespace {
@@ -184,4 +185,36 @@ TEST(Magnifier, ReadoutAndPick) {
   EXPECT_EQ(PickFromPicture(picture, 83, 66, empty), RGBToColor(215, 175, 135));  // on the cross
   EXPECT_EQ(PickFromPicture(picture, -40, 500, empty), RGBToColor(40, 80, 120));  // beyond the edge
   EXPECT_EQ(PickFromPicture(PixelBuffer(), 3, 3, empty), empty);
+}
+
+TEST(Eyedropper, CursorIsTwoColouredWithTheTipAtTheHotSpot) {
+  const PixelBuffer cursor = EyedropperCursorImage();
+  ASSERT_EQ(cursor.width, kEyedropperCursorSize);
+  ASSERT_EQ(cursor.height, kEyedropperCursorSize);
+  EXPECT_EQ(cursor.at(kEyedropperHotSpotX, kEyedropperHotSpotY), 0xFF000000u);  // the tip is drawn
+  int drawn = 0;
+  for (int y = 0; y < cursor.height; ++y)
+    for (int x = 0; x < cursor.width; ++x) {
+      const std::uint32_t p = cursor.at(x, y);
+      ASSERT_TRUE(p == 0 || p == 0xFF000000u || p == 0xFFFFFFFFu) << x << "," << y;
+      if (p != 0) {
+        ++drawn;
+        EXPECT_TRUE(x < 16 && y >= 16) << "outside the lower-left quarter: " << x << "," << y;
+      }
+    }
+  EXPECT_GT(drawn, 60);
+}
+
+TEST(Eyedropper, ButtonGlyphShowsTheAveragingMode) {
+  const PixelBuffer off = GrabButtonGlyph(kAverageOff), three = GrabButtonGlyph(kAverage3x3),
+                    five = GrabButtonGlyph(kAverage5x5);
+  EXPECT_EQ(GrabButtonGlyph(9).pixels, off.pixels);
+  EXPECT_NE(three.pixels, off.pixels);
+  EXPECT_NE(five.pixels, three.pixels);
+  // The block never covers the dropper.
+  for (const PixelBuffer* glyph : {&three, &five})
+    for (std::size_t i = 0; i < off.pixels.size(); ++i)
+      if (off.pixels[i] != 0) {
+        ASSERT_EQ(glyph->pixels[i], off.pixels[i]) << i;
+      }
 }

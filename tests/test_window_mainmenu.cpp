@@ -128,7 +128,10 @@ TEST_F(MainWindow, MainMenuMatchesTheDesignTable) {
     EXPECT_EQ(a->text(), QLatin1String(row.caption));
     EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QLatin1String(row.keys));
     EXPECT_EQ(a->data().toInt(), row.tag);
-    EXPECT_EQ(a->isChecked(), row.checked);
+    // The layout items take their marks from the stored layout (Large at a
+    // first start) once the layouts are bound to them.
+    const bool layoutItem = built[i].parent == QLatin1String("ChangeLayout1");
+    EXPECT_EQ(a->isChecked(), layoutItem ? a->isVisible() && row.tag == 2 : row.checked);
   }
 }
 

@@ -54,6 +54,8 @@ TNameListBox::TNameListBox(QWidget* parent) : QComboBox(parent), model_(new TNam
   setView(view);
   setModel(model_);
   setItemDelegate(new NameItemDelegate(this));
+  // Sixteen rows at a time; without this some styles open the list as a menu as tall as the screen.
+  setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   setMaxVisibleItems(16);
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }

@@ -1,8 +1,196 @@
-// Grab and magnifier: the window's hooks for this group. Each is called from one
-// place (see docs/ARCHITECTURE.md) and does nothing until the group's
-// features are built here.
+// The grab: while btnGrab is held, Timer1 makes the pixel under the pointer
+// (or the mean of the block around it) the current colour ten times a
+// second; releasing ends it and may copy the code. On a Wayland desktop the
+// press asks the desktop's own colour picker instead.
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/Clipboard.h"
+#include "platform/ColorPortal.h"
+#include "platform/Dialogs.h"
+#include "platform/Screen.h"
+#include "sampling/BlockAverage.h"
+#include "sampling/Eyedropper.h"
 #include "ui/fmColor.h"
 
-void TfrmColorPick::buildGrabGroup() {}
+namespace {
+
+QPixmap PixmapOf(const PixelBuffer& pixels) {
+  const QImage view(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
+                    QImage::Format_ARGB32);
+  return QPixmap::fromImage(view.copy());
+}
+
+const QCursor& EyedropperCursor() {
+  static const QCursor cursor(PixmapOf(EyedropperCursorImage()), kEyedropperHotSpotX, kEyedropperHotSpotY);
+  return cursor;
+}
+
+}  // namespace
+
+void TfrmColorPick::buildGrabGroup() {
+  btnGrab = makeControl<QToolButton>("btnGrab");
+  btnGrab->setToolTip(QStringLiteral("Grab Color"));
+  btnGrab->setAutoRaise(true);
+  btnGrab->setIconSize(QSize(kGrabGlyphSize, kGrabGlyphSize));
+  // A press with any button starts the grab and its release, wherever on the
+  // desktop it happens, ends it: the pressed button keeps the mouse.
+  routeInput(btnGrab, [this](QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      guarded([this] { btnGrabMouseDown(); });
+      btnGrab->setDown(true);
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+      btnGrab->setDown(false);
+      guarded([this] { btnGrabMouseUp(); });
+      return true;
+    }
+    return false;
+  });
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+
+  // While a grab runs no palette slot shows its hint.
+  for (QFrame* slot : mempan)
+    routeInput(slot, [this](QEvent* event) { return event->type() == QEvent::ToolTip && grab.inProgress; });
+
+  bindMenu("Off1", [this] { Off1Click(kAverageOff); });
+  bindMenu("N3x3Average1", [this] { Off1Click(kAverage3x3); });
+  bindMenu("N5x5Average1", [this] { Off1Click(kAverage5x5); });
+  bindMenu("AutoColorCopyafterGrab1", [this] { AutoColorCopyafterGrab1Click(); });
+
+  buildMagnifier();
+}
+
 void TfrmColorPick::grabFormCreate() {}
-void TfrmColorPick::grabFormShow() {}
+
+void TfrmColorPick::grabFormShow() {
+  grab.average = menuItem("N5x5Average1")->isChecked()   ? kAverage5x5
+                 : menuItem("N3x3Average1")->isChecked() ? kAverage3x3
+                                                         : kAverageOff;
+  setGrabGlyph();
+  Timer1->setInterval(100);
+  magnifierFormShow();
+}
+
+void TfrmColorPick::setGrabGlyph() {
+  const PixelBuffer glyph = GrabButtonGlyph(grab.average);
+  btnGrab->setIcon(QIcon(PixmapOf(glyph)));
+  btnGrab->setProperty("ImageIndex", grab.average);
+}
+
+void TfrmColorPick::btnGrabMouseDown() {
+  if (platform::ScreenGrabNeedsPortal()) {
+    pickWithPortal();
+    return;
+  }
+  setnewcolor();
+  platform::Screen().setApplicationCursor(&EyedropperCursor());
+  disablechanges();
+  grab.inProgress = true;
+  Timer1->start();
+}
+
+void TfrmColorPick::Timer1Timer() {
+  if (!grab.inProgress) return;
+  lastcolor = mColor;
+  const QPoint P = platform::Screen().cursorPos();
+  if (grab.average == kAverage3x3)
+    mColor = GetAverageColor3(P.x(), P.y());
+  else if (grab.average == kAverage5x5)
+    mColor = GetAverageColor5(P.x(), P.y());
+  else
+    mColor = platform::ScreenPixel(P.x(), P.y());
+  UpdatePanel(GetRValue(mColor), GetGValue(mColor), GetBValue(mColor), ScrollBarAlpha->value());
+  // Lets the swatch repaint; the release of btnGrab may arrive here and end
+  // the grab inside this step.
+  QCoreApplication::processEvents();
+  disablechanges();
+  updatevalues(kOutside);
+  enablechanges();
+  if (!grab.inProgress) return;  // the readout and the magnifier keep the last step's picture
+  DrawMagnifier(P);
+}
+
+void TfrmColorPick::btnGrabMouseUp() {
+  if (platform::ScreenGrabNeedsPortal()) return;  // the press asked the desktop's picker
+  platform::Screen().setApplicationCursor(nullptr);
+  enablechanges();
+  Timer1->stop();
+  grab.inProgress = false;
+  if (menuItem("AutoColorCopyafterGrab1")->isChecked()) copyColorCode();
+}
+
+void TfrmColorPick::copyColorCode() {
+  edtColor->selectAll();
+  platform::SetClipboardText(edtColor->selectedText());
+}
+
+TColor TfrmColorPick::GetAverageColor3(int X, int Y) {
+  PixelBuffer block;
+  CaptureScreenRect(X - 1, Y - 1, block, 3, 3);
+  return AverageOfBlock(block);
+}
+
+TColor TfrmColorPick::GetAverageColor5(int X, int Y) {
+  PixelBuffer block;
+  CaptureScreenRect(X - 2, Y - 2, block, 5, 5);
+  return AverageOfBlock(block);
+}
+
+void TfrmColorPick::CaptureScreenRect(int X, int Y, PixelBuffer& Bitmap, int W, int H) {
+  if (W <= 0 || H <= 0) return;
+  Bitmap = platform::Screen().capture(X, Y, W, H);
+}
+
+void TfrmColorPick::Off1Click(int tag) {
+  for (const char* item : {"Off1", "N3x3Average1", "N5x5Average1"}) menuItem(item)->setChecked(false);
+  menuItem(tag == kAverage5x5   ? "N5x5Average1"
+           : tag == kAverage3x3 ? "N3x3Average1"
+                                : "Off1")
+      ->setChecked(true);
+  grab.average = tag;
+  setGrabGlyph();
+  Timer1->setInterval(100);
+}
+
+void TfrmColorPick::AutoColorCopyafterGrab1Click() {
+  // The item's check mark is the option; the menu toggles it.
+}
+
+// ---------------------------------------------------------------------------
+// Wayland: one colour from the desktop's picker, as an outside change.
+
+void TfrmColorPick::pickWithPortal() {
+  if (!mPortal) {
+    mPortal = new platform::ColorPortal(this);
+    connect(mPortal, &platform::ColorPortal::colorPicked, this, [this](TColor colour) {
+      guarded([this, colour] {
+        setnewcolor();
+        setColorFromOutside(colour);
+        if (menuItem("AutoColorCopyafterGrab1")->isChecked()) copyColorCode();
+      });
+    });
+    connect(mPortal, &platform::ColorPortal::failed, this, [this](platform::ColorPortal::Failure why) {
+      platform::ShowMessage(this,
+                            why == platform::ColorPortal::Failure::Missing
+                                ? QStringLiteral("This desktop does not let programs read the screen, and "
+                                                 "its colour picker (the desktop portal) is not available.")
+                                : QStringLiteral("The desktop refused to pick a colour from the screen."));
+    });
+  }
+  QString parent;
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    parent = QStringLiteral("x11:%1").arg(window()->winId(), 0, 16);
+  mPortal->pickColor(parent);
+}

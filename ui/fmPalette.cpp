@@ -128,6 +128,7 @@ void TfrmColorPick::showPalette() {
     mempan[i]->setPalette(colours);
   }
   lblPalettename->setText(QString::fromStdString(pal.palette.mpalette()));
+  lblPalettename->setToolTip(lblPalettename->text());  // the whole name where the strip cuts it short
   lblpalettechanged->setVisible(pal.palette.mpalettechanged());
   // What the settings keep: the colours, and the name only while unchanged.
   mSlotColors = pal.palette.colors();

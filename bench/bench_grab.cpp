@@ -1,0 +1,113 @@
+// The grab on a real X server (run it under xvfb-run): one sampling step of
+// the real window at the design size, as Timer1 runs it every 100 ms: the
+// screen copy, the swatch, the refresh of every view, the readout and the
+// magnifier picture. The pointer rests over the window (the sampled colour
+// stays, the common case while the user aims) or alternates between two
+// colours (every view is rebuilt). A last figure is the processor time the
+// idle window uses per second of wall time: none, since Timer1 runs only
+// during a grab.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ui/fmColor.h"
+
+namespace {
+
+TfrmColorPick* window = nullptr;
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Holds btnGrab down for the whole benchmark; each iteration is one tick.
+class Grab {
+ public:
+  explicit Grab(int average) {
+    const char* items[] = {"Off1", "N3x3Average1", "N5x5Average1"};
+    window->findChild<QAction*>(QLatin1String(items[average]))->trigger();
+    button_ = window->findChild<QToolButton*>(QStringLiteral("btnGrab"));
+    timer_ = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QTest::mousePress(button_, Qt::LeftButton);
+    // The ticks come from the benchmark, not from the clock.
+    timer_->setInterval(1000 * 1000 * 1000);
+  }
+  ~Grab() { QTest::mouseRelease(button_, Qt::LeftButton); }
+  void tick() {
+    QTimerEvent event(timer_->timerId());
+    QCoreApplication::sendEvent(timer_, &event);
+  }
+
+ private:
+  QToolButton* button_;
+  QTimer* timer_;
+};
+
+QPoint Spot(const char* control) {
+  auto* widget = window->findChild<QWidget*>(QLatin1String(control));
+  return widget->mapToGlobal(widget->rect().center());
+}
+
+void BM_SamplingStepResting(benchmark::State& state) {
+  QCursor::setPos(Spot("btnInvert"));
+  Grab grab(static_cast<int>(state.range(0)));
+  for (auto _ : state) grab.tick();
+  state.SetLabel(state.range(0) == 0 ? "one pixel" : state.range(0) == 1 ? "3x3" : "5x5");
+}
+BENCHMARK(BM_SamplingStepResting)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_SamplingStepMoving(benchmark::State& state) {
+  const QPoint spots[] = {Spot("ScrollBarRed"), Spot("edtColor")};
+  Grab grab(static_cast<int>(state.range(0)));
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QCursor::setPos(spots[i++ & 1]);
+    state.ResumeTiming();
+    grab.tick();
+  }
+  state.SetLabel(state.range(0) == 0 ? "one pixel" : "5x5");
+}
+BENCHMARK(BM_SamplingStepMoving)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Processor seconds per wall-clock second while the window waits.
+void BM_IdleWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    const double before = CpuSeconds();
+    QEventLoop idle;
+    QTimer::singleShot(1000, &idle, &QEventLoop::quit);
+    idle.exec();
+    state.counters["cpu_s_per_s"] = CpuSeconds() - before;
+    state.counters["timer_running"] = window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+  }
+}
+BENCHMARK(BM_IdleWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+  QApplication app(argc, argv);
+  TfrmColorPick w;
+  w.move(0, 0);
+  w.show();
+  if (!QTest::qWaitForWindowExposed(&w)) return 1;
+  window = &w;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,368 @@
+// The grab and the magnifier on a real X server, through the real button
+// and the real pointer: a window of our own shows known device pixels at a
+// known place, xdotool presses btnGrab and moves the pointer there. The
+// program runs twice, unscaled and with QT_SCALE_FACTOR=2, and every
+// expectation is in physical pixels.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
+
+#include "platform/Screen.h"
+#include "sampling/Magnifier.h"
+#include "tests/FakePortal.h"
+#include "tests/WindowFixture.h"
+#include "ui/ImageView.h"
+
+namespace {
+
+// Device pixels shown one for one at a fixed place on the screen.
+class ScreenPatch : public QWidget {
+ public:
+  static constexpr int kWidth = 200, kHeight = 160;  // device pixels
+  PixelBuffer pixels{kWidth, kHeight};
+
+  ScreenPatch() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint) {}
+
+  // Shows the patch near the lower-right corner, clear of the main window.
+  void place() {
+    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QSize logical(qRound(kWidth / dpr), qRound(kHeight / dpr));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    setGeometry(QRect(screen.bottomRight() - QPoint(logical.width() + 20, logical.height() + 20), logical));
+    show();
+    raise();
+    update();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
+    origin = QPoint(qRound(x() * dpr), qRound(y() * dpr));
+    // Until the X server shows what we painted.
+    for (int i = 0;
+         i < 100 && platform::ScreenPixel(origin.x() + 3, origin.y() + 5) != FromPixel(pixels.at(3, 5)); ++i)
+      QTest::qWait(20);
+  }
+  TColor at(int x, int y) const { return FromPixel(pixels.at(x, y)); }
+
+  QPoint origin;  // physical top-left corner
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QImage image(reinterpret_cast<const uchar*>(pixels.pixels.data()), kWidth, kHeight, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatioF());
+    QPainter(this).drawImage(0, 0, image);
+  }
+};
+
+bool Xdotool(const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args) == 0; }
+
+QString ReadWithXclip() {
+  QProcess xclip;
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+  xclip.closeWriteChannel();
+  for (int i = 0; i < 100 && !xclip.waitForFinished(20); ++i) QCoreApplication::processEvents();
+  return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+class GrabX11 : public MainWindow {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server (xvfb-run)";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "needs xdotool";
+    MainWindow::SetUp();
+    w->move(0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+  }
+
+  QPoint physical(QWidget* widget, QPoint local) const {
+    const QPoint global = widget->mapToGlobal(local);
+    return QPoint(qRound(global.x() * dpr), qRound(global.y() * dpr));
+  }
+  bool movePointer(QPoint p) {
+    return Xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+  }
+  void pressGrab() {
+    auto* grab = find<QToolButton>("btnGrab");
+    ASSERT_TRUE(movePointer(physical(grab, grab->rect().center())));
+    QTest::qWait(30);
+    ASSERT_TRUE(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+  }
+  void release() {
+    ASSERT_TRUE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    for (int i = 0; i < 50 && find<QTimer>("Timer1")->isActive(); ++i) QTest::qWait(10);
+    QTest::qWait(30);
+  }
+  // Holds the grab button, moves to `target` (physical) and lets a few
+  // sampling steps run there before releasing.
+  void grabAt(QPoint target) {
+    pressGrab();
+    QTest::qWait(50);
+    ASSERT_TRUE(movePointer(target));
+    QTest::qWait(350);
+    release();
+  }
+
+  qreal dpr = 1;
+  ScreenPatch patch;
+};
+
+TEST_F(GrabX11, SamplesThePixelOrTheBlockUnderThePointer) {
+  const TColor black = 0, white = 0xFFFFFF, teal = RGBToColor(12, 200, 77);
+  struct Row {
+    const char* name;
+    const char* averaging;
+    TColor fill;
+    QPoint special;  // one pixel of its own colour
+    TColor specialColour;
+    QPoint pointer;  // in patch device pixels
+    TColor expected;
+  } rows[] = {
+      {"single pixel", "Off1", black, {21, 17}, teal, {21, 17}, teal},
+      {"3x3, eight black and one white",
+       "N3x3Average1",
+       black,
+       {20, 20},
+       white,
+       {21, 21},
+       RGBToColor(28, 28, 28)},
+      {"5x5, 24 black and one white",
+       "N5x5Average1",
+       black,
+       {20, 20},
+       white,
+       {22, 18},
+       RGBToColor(10, 10, 10)},
+      {"uniform 5x5", "N5x5Average1", teal, {0, 0}, teal, {40, 40}, teal},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    FillBuffer(patch.pixels, r.fill);
+    patch.pixels.at(r.special.x(), r.special.y()) = ToPixel(r.specialColour);
+    patch.place();
+    action(r.averaging)->trigger();
+    grabAt(patch.origin + r.pointer);
+    EXPECT_EQ(colour(), r.expected);
+    EXPECT_EQ(edit("edtRed")->text().toInt(), GetRValue(r.expected));  // every view follows
+  }
+}
+
+TEST_F(GrabX11, TakesThePhysicalColumnUnderThePointer) {
+  // Neighbouring device columns differ in every channel: a grab that skips
+  // every second device pixel or smooths them cannot match.
+  for (int y = 0; y < ScreenPatch::kHeight; ++y)
+    for (int x = 0; x < ScreenPatch::kWidth; ++x)
+      patch.pixels.at(x, y) = ToPixel(RGBToColor((x * 37) & 0xFF, 90, (x & 1) ? 255 : 0));
+  patch.place();
+  for (const int column : {41, 42, 43}) {
+    SCOPED_TRACE(column);
+    grabAt(patch.origin + QPoint(column, 50));
+    EXPECT_EQ(colour(), patch.at(column, 50));
+  }
+}
+
+TEST_F(GrabX11, AutoCopyPutsTheCodeWhereOtherProgramsReadIt) {
+  FillBuffer(patch.pixels, RGBToColor(30, 144, 255));
+  patch.place();
+  find<QComboBox>("cbxDisplay")->setCurrentIndex(0);
+  action("AutoColorCopyafterGrab1")->trigger();
+  ASSERT_TRUE(action("AutoColorCopyafterGrab1")->isChecked());
+  grabAt(patch.origin + QPoint(10, 10));
+  EXPECT_EQ(ReadWithXclip(), QStringLiteral("#1E90FF"));
+}
+
+// Each screen pixel a colour of its own: red and green count columns and rows.
+void Numbered(ScreenPatch& patch) {
+  for (int y = 0; y < ScreenPatch::kHeight; ++y)
+    for (int x = 0; x < ScreenPatch::kWidth; ++x) patch.pixels.at(x, y) = ToPixel(RGBToColor(x, y, 99));
+}
+
+TEST_F(GrabX11, MagnifierShowsTheSurroundingsWithTheCrosshair) {
+  Numbered(patch);
+  patch.place();
+  const QPoint pointer(100, 80);
+  auto* magnifier = find<ImageView>("imgMagnifier");
+
+  action("Zoom4X1")->trigger();
+  grabAt(patch.origin + pointer);
+  QImage picture = magnifier->image();
+  ASSERT_EQ(picture.size(), QSize(165, 132));
+  auto shown = [&picture](int x, int y) { return FromPixel(picture.pixel(x, y)); };
+  // 41 x 33 screen pixels; the pointer's is column 20, row 16 (x 81..84, y 64..67).
+  EXPECT_EQ(shown(82, 66), patch.at(100, 80));                         // the centre keeps its colour
+  EXPECT_EQ(shown(83, 66), InvertColor(patch.at(100, 80)));            // on the cross
+  EXPECT_EQ(shown(82, 56), InvertColor(patch.at(100, 80 - 16 + 14)));  // top of the cross, row 14
+  EXPECT_EQ(shown(72, 66), InvertColor(patch.at(100 - 20 + 17, 80)));  // left end, column 17
+  EXPECT_EQ(shown(0, 0), patch.at(100 - 20, 80 - 16));
+  EXPECT_EQ(shown(164, 131), patch.at(100 - 20 + 40, 80 - 16 + 32));
+  EXPECT_EQ(find<QLabel>("lblXPos")->text(), QString::number(patch.origin.x() + pointer.x()));
+
+  action("Zoom1X1")->trigger();
+  action("Rectangle1")->trigger();
+  grabAt(patch.origin + pointer);
+  picture = magnifier->image();
+  EXPECT_EQ(shown(0, 0), patch.at(100 - 82, 80 - 66));  // the screen 1 : 1
+  EXPECT_EQ(shown(164, 131), patch.at(100 - 82 + 164, 80 - 66 + 131));
+  // The rectangle's corners are (82, 66) and (84, 68): its outline is
+  // inverted, inside and outside keep their colours.
+  EXPECT_EQ(shown(82, 66), InvertColor(patch.at(100, 80)));
+  EXPECT_EQ(shown(84, 68), InvertColor(patch.at(102, 82)));
+  EXPECT_EQ(shown(83, 68), InvertColor(patch.at(101, 82)));
+  EXPECT_EQ(shown(83, 67), patch.at(101, 81));
+  EXPECT_EQ(shown(81, 66), patch.at(99, 80));
+  EXPECT_EQ(shown(85, 68), patch.at(103, 82));
+}
+
+TEST_F(GrabX11, PickFromThePictureAndItsUndoEntries) {
+  Numbered(patch);
+  patch.place();
+  action("Zoom4X1")->trigger();
+  action("Cross1")->trigger();
+  const TColor before = colour();
+  grabAt(patch.origin + QPoint(100, 80));
+  const TColor grabbed = colour();
+  ASSERT_EQ(grabbed, patch.at(100, 80));
+  auto* magnifier = find<ImageView>("imgMagnifier");
+  QTest::mouseClick(magnifier, Qt::LeftButton, {}, QPoint(83, 66));
+  const TColor picked = InvertColor(grabbed);  // a point on the cross
+  EXPECT_EQ(colour(), picked);
+  // The picked colour itself was recorded on release, above the grabbed one.
+  action("UndoColorChange1")->trigger();
+  EXPECT_EQ(colour(), picked);
+  action("UndoColorChange1")->trigger();
+  EXPECT_EQ(colour(), grabbed);
+  action("UndoColorChange1")->trigger();
+  EXPECT_EQ(colour(), before);
+}
+
+TEST_F(GrabX11, QuickPressAndReleaseKeepsTheColourButRecordsIt) {
+  FillBuffer(patch.pixels, RGBToColor(1, 2, 3));
+  patch.place();
+  setCode(0, "#204060");
+  const TColor before = colour();
+  auto* grab = find<QToolButton>("btnGrab");
+  ASSERT_TRUE(movePointer(physical(grab, grab->rect().center())));
+  QTest::qWait(30);
+  ASSERT_TRUE(Xdotool(
+      {QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"), QStringLiteral("1")}));
+  QTest::qWait(250);
+  EXPECT_EQ(colour(), before);
+  EXPECT_EQ(w->history().undocolor()[0], before);
+  EXPECT_FALSE(find<QTimer>("Timer1")->isActive());
+}
+
+TEST_F(GrabX11, DuringAGrabTheCursorIsTheEyedropperAndSlotsShowNoHints) {
+  FillBuffer(patch.pixels, 0);
+  patch.place();
+  QWidget* slot = find<QWidget>("mempan1");
+  slot->setToolTip(QStringLiteral("slot hint"));
+  auto hintShown = [&] {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), slot->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(slot, &help);
+    return QToolTip::isVisible();
+  };
+  pressGrab();
+  QTest::qWait(150);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
+  EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(0, 31));
+  EXPECT_FALSE(hintShown());
+  EXPECT_TRUE(find<QTimer>("Timer1")->isActive());
+  EXPECT_EQ(find<QTimer>("Timer1")->interval(), 100);
+  release();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(hintShown());
+  EXPECT_FALSE(find<QTimer>("Timer1")->isActive());  // no work at all while idle
+  QToolTip::hideText();
+}
+
+// On a Wayland desktop the press asks the desktop's picker.
+class PortalGrab : public GrabX11 {
+ protected:
+  void SetUp() override {
+    qputenv("WAYLAND_DISPLAY", "wayland-tintwright-test");
+    GrabX11::SetUp();
+  }
+  void TearDown() override {
+    fake_portal::StopServing();
+    qunsetenv("WAYLAND_DISPLAY");
+    GrabX11::TearDown();
+  }
+  void pressAndRelease() {
+    pressGrab();
+    release();
+    for (int i = 0; i < 100 && fake.calls == 0; ++i) QTest::qWait(10);
+    QTest::qWait(150);
+  }
+  fake_portal::FakePortal fake;
+};
+
+TEST_F(PortalGrab, AnswerIsAnOutsideChangeWithUndoAndAutoCopy) {
+  fake.red = 0.2, fake.green = 0.4, fake.blue = 1.0;
+  fake_portal::Serve(fake);
+  setCode(0, "#204060");
+  const TColor before = colour();
+  action("AutoColorCopyafterGrab1")->trigger();
+  pressAndRelease();
+  EXPECT_EQ(fake.calls, 1);
+  EXPECT_TRUE(fake.seenParent.startsWith(QStringLiteral("x11:")));
+  EXPECT_EQ(colour(), RGBToColor(51, 102, 255));
+  EXPECT_EQ(w->history().undocolor()[0], before);
+  EXPECT_EQ(ReadWithXclip(), QStringLiteral("#3366FF"));
+  EXPECT_FALSE(find<QTimer>("Timer1")->isActive());
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PortalGrab, RefusalOrMissingPortalChangesNothingAndSaysSoOnce) {
+  setCode(0, "#204060");
+  const TColor before = colour();
+  fake.response = 2;
+  fake_portal::Serve(fake);
+  pressAndRelease();
+  EXPECT_EQ(colour(), before);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], QStringLiteral("The desktop refused to pick a colour from the screen."));
+
+  fake_portal::StopServing();
+  pressAndRelease();
+  EXPECT_EQ(colour(), before);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_TRUE(dialogs.messages[1].contains(QStringLiteral("not available")));
+
+  fake.response = 1;  // the user closed the picker: nothing to say
+  fake_portal::Serve(fake);
+  pressAndRelease();
+  EXPECT_EQ(colour(), before);
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir bus;
+  QProcess daemon;
+  if (!fake_portal::UsePrivateSessionBus(bus, daemon)) return 2;
+  QTemporaryDir home;
+  if (!home.isValid()) return 2;
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  qunsetenv("WAYLAND_DISPLAY");
+  qunsetenv("XDG_SESSION_TYPE");
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Duskmoor"));
+    QApplication::setApplicationName(QStringLiteral("Tintwright"));
+    ::testing::InitGoogleTest(&argc, argv);
+    status = RUN_ALL_TESTS();
+  }
+  daemon.terminate();
+  daemon.waitForFinished(3000);
+  return status;
+}
