@@ -56,7 +56,7 @@ LayoutCreation RecordCreation(int outerWidth, int outerHeight, const LayoutRect&
   c.lcir = pnlCircle.left;
   c.wMagAr = pnlMagnifierArea.width;
   c.hMagAr = pnlMagnifierArea.height;
-  c.scale = static_cast<float>(static_cast<long double>(outerWidth) / kLargeOuterWidth);
+  c.scale = static_cast<float>(static_cast<long double>(outerWidth) / kDesignOuterWidth);
   return c;
 }
 

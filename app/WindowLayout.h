@@ -4,6 +4,8 @@
 // result, so every size here is tested without a display.
 #pragma once
 
+#include "app/DesignGeometry.h"
+
 enum LayoutKind { kLayoutSmall = 0, kLayoutMedium = 1, kLayoutLarge = 2 };
 
 struct LayoutRect {
@@ -27,8 +29,10 @@ struct LayoutCreation {
   float scale = 1.0f;
 };
 
-// The outer width the Large design has at 96 dpi.
-constexpr int kLargeOuterWidth = 492;
+// The design window's frame at 96 dpi: a 3-pixel border all round and a
+// 23-pixel caption. Outer sizes are the client area plus this frame.
+inline constexpr int kDesignFrameWidth = kDesignOuterWidth - kDesignClientWidth;
+inline constexpr int kDesignFrameHeight = 29;
 
 LayoutCreation RecordCreation(int outerWidth, int outerHeight, const LayoutRect& pnlRGB,
                               const LayoutRect& pnlMagnifier, const LayoutRect& pnlCircle,

@@ -12,9 +12,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   # tests and benchmarks; python3 runs the catalogue generator's check
   python3 googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # a real X server for the X11 tests and the start-up benchmark, tools to watch its
+  # a real X server for the X11 tests and the start-up benchmark, a light window
+  # manager that the window-behaviour tests start on it, tools to watch its
   # windows, and xclip, the other program that the clipboard tests talk to
-  xvfb xauth x11-utils xdotool xclip
+  xvfb xauth openbox x11-utils xdotool xclip
   # the pointer and root window in physical pixels; a private D-Bus daemon for the
   # desktop colour-picker tests
   libxcb1-dev dbus-daemon

@@ -7,7 +7,10 @@
 // add a feature to the window").
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -18,10 +21,12 @@
 #include <random>
 #include <vector>
 
+#include "app/WindowLayout.h"
 #include "color/HSVLibrary.h"
 #include "color/PixelBuffer.h"
 #include "state/ColorHistory.h"
 #include "state/PaletteSlots.h"
+#include "widgets/ColorWheel.h"
 #include "widgets/MouseWheelStep.h"
 
 class QAction;
@@ -368,6 +373,49 @@ class TfrmColorPick : public QWidget {
   void UpdateRGBRectangles();
   void UpdateHSVRectangles();
   void UpdateCircle();
+
+  struct ViewsState {
+    std::array<PixelBuffer, 7> bars;  // off-screen pictures: red, green, blue, alpha, hue, sat, value
+    WheelPicture wheel;
+    LayoutCreation creation;  // sizes at creation, for the layouts
+    LayoutState layout;       // check marks and scale factor between layout changes
+    Qt::WindowFlags titledFlags;
+    QRect heldClient;  // client area kept in place while a new frame settles
+    QElapsedTimer holding;
+    qreal pixelRatio = 0;   // the screen scaling the bitmaps were last drawn for
+    bool dragging = false;  // moving the window without the window system's help
+    QPoint dragPointer, dragWindow;
+  };
+  ViewsState views;
+
+  // Gradient bars and wheel (fmWheelBars.cpp).
+  void PaintInitialBars();
+  void UpdateHueSaturationfromMouse(int X, int Y);
+  bool wheelInput(QEvent* event);
+  // Layouts (fmLayout.cpp). Outer sizes are the client area plus the design's
+  // frame, whatever frame the desktop draws.
+  QSize outerSize() const;
+  void setOuterSize(int outerWidth, int outerHeight);
+  void buildLayouts();
+  void recordCreationSizes();
+  void applyStoredLayout(int stored);
+  void showLayoutChecks();
+  void ChangeLayout(int mLayout);
+  void Small1Click(int tag);
+  // Window behaviour (fmWindow.cpp).
+  void buildWindowBehaviour();
+  Qt::WindowFlags wantedFlags(bool title, bool onTop) const;
+  bool titleShown() const;
+  bool stayOnTop() const;
+  void applyWindowFlags(Qt::WindowFlags flags);
+  void watchPlacement(QEvent* event);
+  void HideTitlebar();
+  void ShowTitlebar();
+  void ShowHideTitlebar1Click();
+  void SetStayOnTop(bool OnTop);
+  void AlwaysonTop1Click();
+  bool FormMouseDown(QWidget* part, QEvent* event);
+  void WMDpiChanged();
 
   // ===========================================================================
   // Menu commands, autostart, help, update check and about (fmCommands.cpp,

@@ -1,11 +1,125 @@
-// Gradient bars, colour wheel, layouts and window behaviour: the window's hooks for this group. Each is
-// called from one place (see docs/ARCHITECTURE.md) and does nothing until the group's features are built
-// here.
-#include "ui/fmColor.h"
+// Gradient bars and the colour wheel: the window side. The pixels come from
+// the core (widgets/GradientBars.h, widgets/ColorWheel.h); here they are
+// painted into off-screen buffers and handed to the images in one step, and
+// the wheel's mouse input becomes hue and saturation.
+#include <QAction>
+#include <QMouseEvent>
+#include <QScrollBar>
 
-void TfrmColorPick::buildViewsGroup() {}
-void TfrmColorPick::viewsFormCreate() {}
-void TfrmColorPick::viewsFormShow() {}
-void TfrmColorPick::UpdateRGBRectangles() {}
-void TfrmColorPick::UpdateHSVRectangles() {}
-void TfrmColorPick::UpdateCircle() {}
+#include "ui/ImageView.h"
+#include "ui/fmColor.h"
+#include "widgets/ColorWheel.h"
+#include "widgets/GradientBars.h"
+
+namespace {
+
+// The buffer a bar paints into, sized to its image (kept between paints).
+PixelBuffer& SizedTo(PixelBuffer& buffer, const QWidget* image) {
+  if (buffer.width != image->width() || buffer.height != image->height())
+    buffer = PixelBuffer(image->width(), image->height());
+  return buffer;
+}
+
+}  // namespace
+
+void TfrmColorPick::buildViewsGroup() {
+  routeInput(imgColorWheel, [this](QEvent* event) { return wheelInput(event); });
+  buildLayouts();
+  buildWindowBehaviour();
+}
+
+void TfrmColorPick::viewsFormCreate() {
+  recordCreationSizes();
+  applyStoredLayout(life.storedLayout);
+  if (!showtitle) HideTitlebar();
+  PaintInitialBars();
+}
+
+void TfrmColorPick::viewsFormShow() {
+  if (QAction* onTop = menuItem("AlwaysonTop1")) SetStayOnTop(onTop->isChecked());
+}
+
+void TfrmColorPick::PaintInitialBars() {
+  // Before any colour is applied every bar shows a ramp of the hue bar's size.
+  const int w0 = imgHue->width(), h0 = imgHue->height();
+  const std::pair<ImageView*, InitialRamp> bars[] = {
+      {imgRed, InitialRamp::Red},         {imgGreen, InitialRamp::Green}, {imgBlue, InitialRamp::Blue},
+      {imgBrightness, InitialRamp::Grey}, {imgHue, InitialRamp::Red},     {imgSatur, InitialRamp::Red},
+      {imgValue, InitialRamp::Red},
+  };
+  for (const auto& [image, ramp] : bars) {
+    PixelBuffer picture(image->width(), image->height());
+    FillBuffer(picture, 0xFFFFFF);
+    PaintInitialRamp(picture, w0, h0, ramp);
+    image->setPixels(picture);
+  }
+}
+
+void TfrmColorPick::UpdateRGBRectangles() {
+  const int R = ScrollBarRed->value(), G = ScrollBarGreen->value(), B = ScrollBarBlue->value();
+  ImageView* const images[] = {imgRed, imgGreen, imgBlue};
+  for (int type = kBarRed; type <= kBarBlue; ++type) {
+    PixelBuffer& buffer = SizedTo(views.bars[type], images[type]);
+    PaintRGBBar(type, buffer, R, G, B);
+    images[type]->setPixels(buffer);
+  }
+  PixelBuffer& fourth = SizedTo(views.bars[3], imgBrightness);
+  if (alphamode)
+    PaintAlphaBar(fourth, R, G, B);
+  else
+    PaintRGBBar(kBarBrightness, fourth, R, G, B);
+  imgBrightness->setPixels(fourth);
+}
+
+void TfrmColorPick::UpdateHSVRectangles() {
+  const int H = ScrollBarHue->value(), S = ScrollBarSaturation->value(), V = ScrollBarValue->value();
+  ImageView* const images[] = {imgHue, imgSatur, imgValue};
+  for (int type = kBarHue; type <= kBarValue; ++type) {
+    PixelBuffer& buffer = SizedTo(views.bars[4 + type], images[type]);
+    PaintHSVBar(type, buffer, H, S, V);
+    images[type]->setPixels(buffer);
+  }
+}
+
+void TfrmColorPick::UpdateCircle() {
+  views.wheel.UpdateCircle(imgColorWheel->width(), imgColorWheel->height(), ScrollBarValue->value());
+  cVal = views.wheel.cVal;
+  imgColorWheel->setPixels(views.wheel.picture);
+}
+
+void TfrmColorPick::UpdateHueSaturationfromMouse(int X, int Y) {
+  const WheelPick pick = ::UpdateHueSaturationfromMouse(X, Y, imgColorWheel->height());
+  ScrollBarHue->setValue(pick.hue);
+  ScrollBarSaturation->setValue(pick.saturation);
+  // Recomputes the colour even when neither position changed.
+  ScrollBarHueChange();
+}
+
+bool TfrmColorPick::wheelInput(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() != Qt::LeftButton) return false;
+      const QPoint at = e->position().toPoint();
+      guarded([this, at] {
+        setnewcolor();
+        mousedownflag = true;
+        UpdateHueSaturationfromMouse(at.x(), at.y());
+      });
+      return true;
+    }
+    case QEvent::MouseMove:
+      if (mousedownflag) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        guarded([this, at] { UpdateHueSaturationfromMouse(at.x(), at.y()); });
+        return true;
+      }
+      return false;
+    case QEvent::MouseButtonRelease:
+      mousedownflag = false;
+      return false;
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,112 @@
+// The three window layouts, Small, Medium and Large, chosen from the
+// "Change Layout" submenu. The geometry is core arithmetic
+// (app/WindowLayout.h); this file reads the panels into it and applies the
+// result to the real controls.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "app/WindowLayout.h"
+#include "ui/ImageView.h"
+#include "ui/fmColor.h"
+
+namespace {
+
+LayoutRect RectOf(const QWidget* w) { return {w->x(), w->y(), w->width(), w->height()}; }
+
+void Place(QWidget* w, const LayoutRect& r) { w->setGeometry(r.left, r.top, r.width, r.height); }
+
+const char* const kLayoutItems[3] = {"Small1", "Medium1", "Large1"};
+
+}  // namespace
+
+QSize TfrmColorPick::outerSize() const {
+  return {width() + kDesignFrameWidth, height() + kDesignFrameHeight};
+}
+
+void TfrmColorPick::setOuterSize(int outerWidth, int outerHeight) {
+  setFixedSize(std::max(outerWidth - kDesignFrameWidth, 1), std::max(outerHeight - kDesignFrameHeight, 1));
+}
+
+void TfrmColorPick::buildLayouts() {
+  for (int tag = 0; tag < 3; ++tag) bindMenu(kLayoutItems[tag], [this, tag] { Small1Click(tag); });
+}
+
+void TfrmColorPick::recordCreationSizes() {
+  const QSize outer = outerSize();
+  views.creation = RecordCreation(outer.width(), outer.height(), RectOf(pnlRGB), RectOf(pnlMagnifier),
+                                  RectOf(pnlCircle), RectOf(pnlMagnifierArea));
+  views.layout.myscalefactor = views.creation.scale;
+  views.layout.oLayout = oLayout;
+}
+
+void TfrmColorPick::applyStoredLayout(int stored) {
+  if (stored == kLayoutLarge)
+    views.layout.checked[kLayoutLarge] = true;
+  else
+    ChangeLayout(stored);
+  showLayoutChecks();
+}
+
+void TfrmColorPick::showLayoutChecks() {
+  for (int i = 0; i < 3; ++i)
+    if (QAction* item = menuItem(kLayoutItems[i])) item->setChecked(views.layout.checked[i]);
+}
+
+void TfrmColorPick::ChangeLayout(int mLayout) {
+  LayoutState& st = views.layout;
+  const QSize outer = outerSize();
+  st.windowWidth = outer.width();
+  st.windowHeight = outer.height();
+  st.oLayout = oLayout;
+  st.pnlRGB = RectOf(pnlRGB);
+  st.pnlHSV = RectOf(pnlHSV);
+  st.pnlButtons = RectOf(pnlButtons);
+  st.pnlMagnifier = RectOf(pnlMagnifier);
+  st.pnlMagnifierArea = RectOf(pnlMagnifierArea);
+  st.pnlCircle = RectOf(pnlCircle);
+  st.pnlColorCode = RectOf(pnlColorCode);
+  st.pnlPalette = RectOf(pnlPalette);
+  st.wheelWidth = imgColorWheel->width();
+  st.wheelHeight = imgColorWheel->height();
+  ::ChangeLayout(st, views.creation, mLayout);
+
+  if (mLayout >= kLayoutSmall && mLayout <= kLayoutLarge) {
+    setOuterSize(st.windowWidth, st.windowHeight);
+    for (const char* name : {"lblX", "lblY", "lblXPos", "lblYPos"})
+      if (auto* label = findChild<QWidget*>(QLatin1String(name))) label->setVisible(st.slidersShown);
+    for (QScrollBar* bar :
+         {ScrollBarRed, ScrollBarGreen, ScrollBarBlue, ScrollBarHue, ScrollBarSaturation, ScrollBarValue})
+      bar->setVisible(st.slidersShown);
+    Place(pnlRGB, st.pnlRGB);
+    Place(pnlHSV, st.pnlHSV);
+    Place(pnlButtons, st.pnlButtons);
+    pnlButtons->setVisible(st.buttonsShown);
+    Place(pnlMagnifier, st.pnlMagnifier);
+    Place(pnlMagnifierArea, st.pnlMagnifierArea);
+    Place(pnlCircle, st.pnlCircle);
+    pnlCircle->setVisible(st.circleShown);
+    pnlPalette->setVisible(st.paletteShown);
+    imgColorWheel->resize(st.wheelWidth, st.wheelHeight);
+    views.wheel.Resize(st.wheelWidth, st.wheelHeight);
+    if (st.rowMove != 0)
+      for (QWidget* c :
+           std::initializer_list<QWidget*>{edtRed, edtGreen, edtBlue, lblRed, lblGreen, lblBlue, edtHue,
+                                           edtSaturation, edtValue, lblHue, lblSaturation, lblValue})
+        c->move(c->x(), c->y() + st.rowMove);
+  }
+  UpdateCircle();
+  oLayout = mLayout;
+}
+
+void TfrmColorPick::Small1Click(int tag) {
+  ChangeLayout(tag);
+  if (ScrollBarAlpha->value() != 255) {
+    ScrollBarAlpha->setValue(255);
+    UpdateColor(kHsvSliders);  // the colour anew from the HSV sliders, fully opaque
+  }
+  SelectLayoutItem(views.layout, tag);
+  showLayoutChecks();
+}
