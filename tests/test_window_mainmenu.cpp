@@ -159,6 +159,14 @@ TEST_F(MainWindow, ShortcutsReachTheMenuBeforeTheFocusedControl) {
   QTest::keyClick(edit("edtColor"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(colour(), before);
 
+  // Ctrl+B is always the Small layout, never the VB Hex notation.
+  find<QComboBox>("cbxDisplay")->setCurrentIndex(0);
+  QTest::keyClick(edit("edtColor"), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(w->oLayout, 0);
+  EXPECT_TRUE(action("Small1")->isChecked());
+  EXPECT_FALSE(action("Large1")->isChecked());
+  EXPECT_EQ(find<QComboBox>("cbxDisplay")->currentIndex(), 0);
+
   // Alt+F4 is Exit: it ends the program even while it would stay in the tray.
   ASSERT_TRUE(action("StayinSystemTray1")->isChecked());
   QTest::keyClick(edit("edtRed"), Qt::Key_F4, Qt::AltModifier);
