@@ -121,6 +121,7 @@ TEST_F(MainWindow, MainMenuMatchesTheDesignTable) {
     QAction* a = built[i].action;
     EXPECT_EQ(a->objectName(), QLatin1String(row.name));
     EXPECT_EQ(built[i].parent, QLatin1String(row.parent));
+    EXPECT_TRUE(a->isVisible());  // every row has its command
     if (*row.caption == '\0') {
       EXPECT_TRUE(a->isSeparator());
       continue;
@@ -133,6 +134,12 @@ TEST_F(MainWindow, MainMenuMatchesTheDesignTable) {
     const bool layoutItem = built[i].parent == QLatin1String("ChangeLayout1");
     EXPECT_EQ(a->isChecked(), layoutItem ? a->isVisible() && row.tag == 2 : row.checked);
   }
+  // "Color List" holds the name list's own commands, as copies.
+  const QList<QAction*> copies = w->findChild<QMenu*>(QStringLiteral("ColorList1"))->actions();
+  ASSERT_FALSE(copies.isEmpty());
+  for (QAction* copy : copies)
+    if (!copy->isSeparator())
+      EXPECT_TRUE(copy->objectName().endsWith(QLatin1String("_copy"))) << copy->objectName().toStdString();
 }
 
 TEST_F(MainWindow, MenuOpensOnRightClickAndFromTheSettingsButton) {
