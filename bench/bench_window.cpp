@@ -9,7 +9,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "app/SettingsTable.h"
 #include "catalog/NameList.h"
+#include "platform/SettingsStore.h"
 #include "ui/NameListBox.h"
 #include "ui/fmColor.h"
 
@@ -124,6 +126,12 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
   QApplication app(argc, argv);
+  {
+    // No version check over the network in the middle of the measurements.
+    platform::SettingsStore store;
+    store.writeBool(QString::fromLatin1(setting::kCheckNewVersion), false);
+    store.flush();
+  }
   TfrmColorPick w;
   w.show();
   window = &w;

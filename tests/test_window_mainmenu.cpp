@@ -121,6 +121,7 @@ TEST_F(MainWindow, MainMenuMatchesTheDesignTable) {
     QAction* a = built[i].action;
     EXPECT_EQ(a->objectName(), QLatin1String(row.name));
     EXPECT_EQ(built[i].parent, QLatin1String(row.parent));
+    EXPECT_TRUE(a->isVisible());  // every row has its command
     if (*row.caption == '\0') {
       EXPECT_TRUE(a->isSeparator());
       continue;
@@ -133,6 +134,12 @@ TEST_F(MainWindow, MainMenuMatchesTheDesignTable) {
     const bool layoutItem = built[i].parent == QLatin1String("ChangeLayout1");
     EXPECT_EQ(a->isChecked(), layoutItem ? a->isVisible() && row.tag == 2 : row.checked);
   }
+  // "Color List" holds the name list's own commands, as copies.
+  const QList<QAction*> copies = w->findChild<QMenu*>(QStringLiteral("ColorList1"))->actions();
+  ASSERT_FALSE(copies.isEmpty());
+  for (QAction* copy : copies)
+    if (!copy->isSeparator())
+      EXPECT_TRUE(copy->objectName().endsWith(QLatin1String("_copy"))) << copy->objectName().toStdString();
 }
 
 TEST_F(MainWindow, MenuOpensOnRightClickAndFromTheSettingsButton) {
@@ -158,6 +165,14 @@ TEST_F(MainWindow, ShortcutsReachTheMenuBeforeTheFocusedControl) {
   setCode(0, "#405060");
   QTest::keyClick(edit("edtColor"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(colour(), before);
+
+  // Ctrl+B is always the Small layout, never the VB Hex notation.
+  find<QComboBox>("cbxDisplay")->setCurrentIndex(0);
+  QTest::keyClick(edit("edtColor"), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(w->oLayout, 0);
+  EXPECT_TRUE(action("Small1")->isChecked());
+  EXPECT_FALSE(action("Large1")->isChecked());
+  EXPECT_EQ(find<QComboBox>("cbxDisplay")->currentIndex(), 0);
 
   // Alt+F4 is Exit: it ends the program even while it would stay in the tray.
   ASSERT_TRUE(action("StayinSystemTray1")->isChecked());

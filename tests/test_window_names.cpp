@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/SettingsTable.h"
 #include "tests/WindowFixture.h"
 #include "ui/NameListBox.h"
 
@@ -136,6 +137,34 @@ TEST_F(NamesWindow, SortKeyAndTableComeBackAfterARestart) {
   EXPECT_TRUE(action("SortbyBrightness1_copy")->isChecked());
   EXPECT_EQ(list()->itemText(0), "White");
   EXPECT_EQ(list()->itemText(138), "Black");
+}
+
+TEST_F(NamesWindow, StoredSortKeyOutsideTheMenuChecksNoItem) {
+  action("Exit1")->trigger();
+  w.reset();
+  {
+    platform::SettingsStore store;
+    store.writeInteger(QLatin1String(prop::kFindClosestTag), 9);
+    store.flush();
+  }
+  open();
+  for (QAction* item : find<QMenu>("mnuClosestColor")->actions())
+    EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+  for (QAction* item : find<QMenu>("ColorList1")->actions())
+    EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+  EXPECT_EQ(list()->itemText(0), "Black");  // rising brightness
+}
+
+TEST_F(NamesWindow, SystemColoursInAPaletteSurviveByName) {
+  const std::string path =
+      writeFile("system.plt", "clBtnFace\r\nclNone\r\n" + std::string(4, '0') + "\r\n0\r\n0\r\n0\r\n");
+  dialogs.openFiles.push_back(QString::fromStdString(path));
+  find<QPushButton>("btnLoadPalette")->click();
+  ASSERT_TRUE(dialogs.messages.empty());
+  restart();  // the slots go through the settings store with all their bits
+  dialogs.saveFiles.push_back(dir.filePath("again.plt"));
+  find<QPushButton>("btnSavePalette")->click();
+  EXPECT_EQ(readFile(dir.filePath("again.plt")).substr(0, 26), "clBtnFace\r\nclNone\r\nclBlack");
 }
 
 TEST_F(NamesWindow, SlotPressesStoreAndChangeMark) {

@@ -35,7 +35,7 @@ void TfrmColorPick::buildMagnifier() {
   imgMagnifier = makeControl<ImageView>("imgMagnifier");
   imgMagnifier->raise();
   routeInput(imgMagnifier, [this](QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);  // only read for mouse events
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
