@@ -32,6 +32,31 @@ void BM_SliderRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_SliderRefresh)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same with the value channel moving each time, so the colour wheel is
+// rebuilt as well as the seven gradient bars.
+void BM_ValueSliderRefresh(benchmark::State& state) {
+  auto* value = window->findChild<QScrollBar*>(QStringLiteral("ScrollBarValue"));
+  window->findChild<QScrollBar*>(QStringLiteral("ScrollBarSaturation"))->setValue(200);
+  int v = 0;
+  for (auto _ : state) {
+    v = (v + 37) % 256;
+    value->setValue(v);
+    benchmark::DoNotOptimize(window->currentColor());
+  }
+}
+BENCHMARK(BM_ValueSliderRefresh)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One layout command from the "Change Layout" menu, alternately Small and
+// Large: every panel placed, the window resized, the wheel redrawn.
+void BM_LayoutChange(benchmark::State& state) {
+  QAction* items[2] = {window->findChild<QAction*>(QStringLiteral("Small1")),
+                       window->findChild<QAction*>(QStringLiteral("Large1"))};
+  int n = 0;
+  for (auto _ : state) items[n++ % 2]->trigger();
+  items[1]->trigger();
+}
+BENCHMARK(BM_LayoutChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // Building the whole window and showing it once (settings read, controls,
 // menu, first refresh), on the offscreen platform.
 void BM_CreateAndShowWindow(benchmark::State& state) {
