@@ -325,7 +325,7 @@ class TfrmColorPick : public QWidget {
     PixelBuffer capture;       // the screen block of the last step (Image1)
     PixelBuffer picture;       // the enlarged picture on display (imgMagnifier)
   };
-  GrabState grab;
+  GrabState grabState;  // not "grab", which would hide QWidget::grab
   QToolButton* btnGrab = nullptr;
   QTimer* Timer1 = nullptr;
   QComboBox* cbxZoom = nullptr;

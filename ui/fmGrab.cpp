@@ -62,7 +62,8 @@ void TfrmColorPick::buildGrabGroup() {
 
   // While a grab runs no palette slot shows its hint.
   for (QFrame* slot : mempan)
-    routeInput(slot, [this](QEvent* event) { return event->type() == QEvent::ToolTip && grab.inProgress; });
+    routeInput(slot,
+               [this](QEvent* event) { return event->type() == QEvent::ToolTip && grabState.inProgress; });
 
   bindMenu("Off1", [this] { Off1Click(kAverageOff); });
   bindMenu("N3x3Average1", [this] { Off1Click(kAverage3x3); });
@@ -75,18 +76,18 @@ void TfrmColorPick::buildGrabGroup() {
 void TfrmColorPick::grabFormCreate() {}
 
 void TfrmColorPick::grabFormShow() {
-  grab.average = menuItem("N5x5Average1")->isChecked()   ? kAverage5x5
-                 : menuItem("N3x3Average1")->isChecked() ? kAverage3x3
-                                                         : kAverageOff;
+  grabState.average = menuItem("N5x5Average1")->isChecked()   ? kAverage5x5
+                      : menuItem("N3x3Average1")->isChecked() ? kAverage3x3
+                                                              : kAverageOff;
   setGrabGlyph();
   Timer1->setInterval(100);
   magnifierFormShow();
 }
 
 void TfrmColorPick::setGrabGlyph() {
-  const PixelBuffer glyph = GrabButtonGlyph(grab.average);
+  const PixelBuffer glyph = GrabButtonGlyph(grabState.average);
   btnGrab->setIcon(QIcon(PixmapOf(glyph)));
-  btnGrab->setProperty("ImageIndex", grab.average);
+  btnGrab->setProperty("ImageIndex", grabState.average);
 }
 
 void TfrmColorPick::btnGrabMouseDown() {
@@ -97,17 +98,17 @@ void TfrmColorPick::btnGrabMouseDown() {
   setnewcolor();
   platform::Screen().setApplicationCursor(&EyedropperCursor());
   disablechanges();
-  grab.inProgress = true;
+  grabState.inProgress = true;
   Timer1->start();
 }
 
 void TfrmColorPick::Timer1Timer() {
-  if (!grab.inProgress) return;
+  if (!grabState.inProgress) return;
   lastcolor = mColor;
   const QPoint P = platform::Screen().cursorPos();
-  if (grab.average == kAverage3x3)
+  if (grabState.average == kAverage3x3)
     mColor = GetAverageColor3(P.x(), P.y());
-  else if (grab.average == kAverage5x5)
+  else if (grabState.average == kAverage5x5)
     mColor = GetAverageColor5(P.x(), P.y());
   else
     mColor = platform::ScreenPixel(P.x(), P.y());
@@ -118,7 +119,7 @@ void TfrmColorPick::Timer1Timer() {
   disablechanges();
   updatevalues(kOutside);
   enablechanges();
-  if (!grab.inProgress) return;  // the readout and the magnifier keep the last step's picture
+  if (!grabState.inProgress) return;  // the readout and the magnifier keep the last step's picture
   DrawMagnifier(P);
 }
 
@@ -127,7 +128,7 @@ void TfrmColorPick::btnGrabMouseUp() {
   platform::Screen().setApplicationCursor(nullptr);
   enablechanges();
   Timer1->stop();
-  grab.inProgress = false;
+  grabState.inProgress = false;
   if (menuItem("AutoColorCopyafterGrab1")->isChecked()) copyColorCode();
 }
 
@@ -159,7 +160,7 @@ void TfrmColorPick::Off1Click(int tag) {
            : tag == kAverage3x3 ? "N3x3Average1"
                                 : "Off1")
       ->setChecked(true);
-  grab.average = tag;
+  grabState.average = tag;
   setGrabGlyph();
   Timer1->setInterval(100);
 }

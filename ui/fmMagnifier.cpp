@@ -24,6 +24,10 @@ void TfrmColorPick::buildMagnifier() {
   cbxZoom = makeControl<QComboBox>("cbxZoom");
   for (int z = 1; z <= kZoomCount; ++z) cbxZoom->addItem(QStringLiteral("Zoom x %1").arg(z));
   cbxZoom->setCurrentIndex(3);
+  // The design's narrow list: "Zoom x 20" fits in a slightly smaller face.
+  QFont zoomFont = cbxZoom->font();
+  zoomFont.setPointSizeF(zoomFont.pointSizeF() * 0.85);
+  cbxZoom->setFont(zoomFont);
   // Read by each grab step; only remembered here.
   connect(cbxZoom, &QComboBox::currentIndexChanged, this,
           [this](int index) { setStoredProperty(prop::kZoomIndex, index); });
@@ -75,25 +79,26 @@ void TfrmColorPick::buildMagnifier() {
 void TfrmColorPick::magnifierFormShow() {
   // A damaged settings file may hold an index outside the list.
   cbxZoom->setCurrentIndex(ClampZoomIndex(storedProperty(prop::kZoomIndex).toInt()));
-  grab.crosshair = menuItem("Cross1")->isChecked()       ? kCrosshairCross
-                   : menuItem("Rectangle1")->isChecked() ? kCrosshairRectangle
-                                                         : kCrosshairNone;
+  grabState.crosshair = menuItem("Cross1")->isChecked()       ? kCrosshairCross
+                        : menuItem("Rectangle1")->isChecked() ? kCrosshairRectangle
+                                                              : kCrosshairNone;
 }
 
 void TfrmColorPick::DrawMagnifier(const QPoint& P) {
-  lblXPos->setText(QString::fromStdString(ReadoutText(P.x(), grab.rootx)));
-  lblYPos->setText(QString::fromStdString(ReadoutText(P.y(), grab.rooty)));
+  lblXPos->setText(QString::fromStdString(ReadoutText(P.x(), grabState.rootx)));
+  lblYPos->setText(QString::fromStdString(ReadoutText(P.y(), grabState.rooty)));
   const int z = ZoomFromIndex(cbxZoom->currentIndex());
   const CaptureSize size = MagnifierCaptureSize(imgMagnifier->width(), imgMagnifier->height(), z);
-  CaptureScreenRect(CaptureLeft(P.x(), size), CaptureTop(P.y(), size), grab.capture, size.width, size.height);
-  grab.picture = PixelBuffer(imgMagnifier->width(), imgMagnifier->height());
-  RenderMagnifier(grab.capture, grab.picture, z, grab.crosshair);
+  CaptureScreenRect(CaptureLeft(P.x(), size), CaptureTop(P.y(), size), grabState.capture, size.width,
+                    size.height);
+  grabState.picture = PixelBuffer(imgMagnifier->width(), imgMagnifier->height());
+  RenderMagnifier(grabState.capture, grabState.picture, z, grabState.crosshair);
   showMagnifierPicture();
 }
 
 void TfrmColorPick::showMagnifierPicture() {
   lblMagnifierCaption->hide();
-  imgMagnifier->setPixels(grab.picture);
+  imgMagnifier->setPixels(grabState.picture);
   imgMagnifier->repaint();
 }
 
@@ -105,26 +110,28 @@ void TfrmColorPick::Cross1Click(int tag) {
            : tag == kCrosshairRectangle ? "Rectangle1"
                                         : "None1")
       ->setChecked(true);
-  grab.crosshair = tag;
+  grabState.crosshair = tag;
 }
 
 void TfrmColorPick::SetCoordinates1Click() {
-  grab.rootx = platform::Screen().cursorPos().x();
-  grab.rooty = platform::Screen().cursorPos().y();
+  grabState.rootx = platform::Screen().cursorPos().x();
+  grabState.rooty = platform::Screen().cursorPos().y();
 }
 
-void TfrmColorPick::ResetCoordinates2Click() { grab.rootx = grab.rooty = 0; }
+void TfrmColorPick::ResetCoordinates2Click() { grabState.rootx = grabState.rooty = 0; }
 
 void TfrmColorPick::ClearZoomWindow1Click() {
-  if (!grab.picture.pixels.empty()) FillBuffer(grab.picture, FromQColor(palette().color(backgroundRole())));
+  if (!grabState.picture.pixels.empty())
+    FillBuffer(grabState.picture, FromQColor(palette().color(backgroundRole())));
   lblXPos->clear();
   lblYPos->clear();
-  if (!grab.picture.pixels.empty()) showMagnifierPicture();
+  if (!grabState.picture.pixels.empty()) showMagnifierPicture();
 }
 
 // The colour under (x, y) of the picture on display, crosshair included.
 TColor TfrmColorPick::magnifierColorAt(int x, int y) const {
-  return PickFromPicture(grab.picture, x, y, FromQColor(pnlMagnifierArea->palette().color(QPalette::Window)));
+  return PickFromPicture(grabState.picture, x, y,
+                         FromQColor(pnlMagnifierArea->palette().color(QPalette::Window)));
 }
 
 void TfrmColorPick::imgMagnifierMouseDown(int x, int y) {
