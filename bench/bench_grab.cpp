@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/SettingsTable.h"
+#include "platform/SettingsStore.h"
 #include "ui/fmColor.h"
 
 namespace {
@@ -101,6 +103,14 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
   QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Duskmoor"));
+  QApplication::setApplicationName(QStringLiteral("Tintwright"));
+  {
+    // No version check at start: it would wait on the network and a message.
+    platform::SettingsStore store;
+    store.writeBool(QString::fromLatin1(setting::kCheckNewVersion), false);
+    store.flush();
+  }
   TfrmColorPick w;
   w.move(0, 0);
   w.show();

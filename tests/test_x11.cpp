@@ -8,7 +8,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "app/SettingsTable.h"
 #include "platform/Clipboard.h"
+#include "platform/SettingsStore.h"
 #include "ui/ProgramStart.h"
 #include "ui/fmColor.h"
 
@@ -41,6 +43,10 @@ class X11 : public ::testing::Test {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "needs an X server (run under xvfb-run)";
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) << "needs xclip";
+    // The version check at start would wait on the network and a message box.
+    platform::SettingsStore store;
+    store.writeBool(QString::fromLatin1(setting::kCheckNewVersion), false);
+    store.flush();
   }
 };
 

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QVBoxLayout>
+#include <cmath>
 
 #include "app/SettingsTable.h"
 #include "platform/Screen.h"
@@ -31,19 +33,26 @@ void TfrmColorPick::buildMagnifier() {
   lblMagnifierCaption =
       new QLabel(QStringLiteral("drag grabber over\nany area to magnify\n"), pnlMagnifierArea);
   lblMagnifierCaption->setAlignment(Qt::AlignCenter);
-  lblMagnifierCaption->setGeometry(pnlMagnifierArea->contentsRect());
+  // Centred in the area whatever size the layouts give it.
+  auto* captionLayout = new QVBoxLayout(pnlMagnifierArea);
+  captionLayout->setContentsMargins(0, 0, 0, 0);
+  captionLayout->addWidget(lblMagnifierCaption);
   imgMagnifier = makeControl<ImageView>("imgMagnifier");
   imgMagnifier->raise();
   routeInput(imgMagnifier, [this](QEvent* event) {
-    const auto* mouse = dynamic_cast<QMouseEvent*>(event);  // only read for mouse events
+    // The picture pixel the pointer is on (positions may fall between pixels).
+    auto pixel = [event] {
+      const QPointF p = static_cast<QMouseEvent*>(event)->position();
+      return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+    };
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton)
-          guarded([this, p = mouse->position().toPoint()] { imgMagnifierMouseDown(p.x(), p.y()); });
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+          guarded([this, p = pixel()] { imgMagnifierMouseDown(p.x(), p.y()); });
         return true;
       case QEvent::MouseMove:
-        guarded([this, p = mouse->position().toPoint()] { imgMagnifierMouseMove(p.x(), p.y()); });
+        guarded([this, p = pixel()] { imgMagnifierMouseMove(p.x(), p.y()); });
         return true;
       case QEvent::MouseButtonRelease:
         guarded([this] { imgMagnifierMouseUp(); });
