@@ -7,10 +7,7 @@
 // add a feature to the window").
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFont>
-#include <QPoint>
-#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -21,12 +18,11 @@
 #include <random>
 #include <vector>
 
-#include "app/WindowLayout.h"
 #include "color/HSVLibrary.h"
 #include "color/PixelBuffer.h"
 #include "state/ColorHistory.h"
 #include "state/PaletteSlots.h"
-#include "widgets/ColorWheel.h"
+#include "ui/ViewsState.h"
 #include "widgets/MouseWheelStep.h"
 
 class QAction;
@@ -374,18 +370,6 @@ class TfrmColorPick : public QWidget {
   void UpdateHSVRectangles();
   void UpdateCircle();
 
-  struct ViewsState {
-    std::array<PixelBuffer, 7> bars;  // off-screen pictures: red, green, blue, alpha, hue, sat, value
-    WheelPicture wheel;
-    LayoutCreation creation;  // sizes at creation, for the layouts
-    LayoutState layout;       // check marks and scale factor between layout changes
-    Qt::WindowFlags titledFlags;
-    QRect heldClient;  // client area kept in place while a new frame settles
-    QElapsedTimer holding;
-    qreal pixelRatio = 0;   // the screen scaling the bitmaps were last drawn for
-    bool dragging = false;  // moving the window without the window system's help
-    QPoint dragPointer, dragWindow;
-  };
   ViewsState views;
 
   // Gradient bars and wheel (fmWheelBars.cpp).
