@@ -15,8 +15,8 @@ TColor PixelAt(const ImageView* view, int x, int y = 0) {
 // A press or release of `button`, or a move with `button` held.
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                    Qt::NoModifier);
+  QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
+                    held, Qt::NoModifier);
   QApplication::sendEvent(target, &event);
 }
 

@@ -93,32 +93,17 @@ class X11Window : public ::testing::Test {
                     QStringLiteral("_NET_WM_STATE")});
   }
   // A real press, move and release of the first button, as a person drags.
-  void Drag(QWidget* from, QPoint by) {
+  void Drag(QWidget* from, QPoint by, const char* button = "1") {
     const QPoint start = from->mapToGlobal(from->rect().center());
     const QPoint mid = start + by / 2, end = start + by;
-    RunTool(QStringLiteral("xdotool"), {"mousemove",
-                                        QString::number(start.x()),
-                                        QString::number(start.y()),
-                                        "sleep",
-                                        "0.2",
-                                        "mousedown",
-                                        "1",
-                                        "sleep",
-                                        "0.3",
-                                        "mousemove",
-                                        QString::number(mid.x()),
-                                        QString::number(mid.y()),
-                                        "sleep",
-                                        "0.2",
-                                        "mousemove",
-                                        QString::number(end.x()),
-                                        QString::number(end.y()),
-                                        "sleep",
-                                        "0.2",
-                                        "mouseup",
-                                        "1",
-                                        "sleep",
-                                        "0.2"});
+    auto at = [](QPoint p) {
+      return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y())};
+    };
+    const QString b = QLatin1String(button);
+    RunTool(QStringLiteral("xdotool"), at(start) +
+                                           QStringList{"sleep", "0.2", "mousedown", b, "sleep", "0.3"} +
+                                           at(mid) + QStringList{"sleep", "0.2"} + at(end) +
+                                           QStringList{"sleep", "0.2", "mouseup", b, "sleep", "0.2"});
     QTest::qWait(200);
   }
 
@@ -176,6 +161,13 @@ TEST_F(X11Window, DraggingALabelMovesTheWindowAndASliderDoesNot) {
   Drag(find("ScrollBarRed"), {60, 40});
   QTest::qWait(300);
   EXPECT_EQ(w->geometry().topLeft(), moved);
+
+  // The right button opens the menu instead.
+  Drag(find("imgHue"), {0, 0}, "3");
+  QTest::qWait(300);
+  EXPECT_EQ(w->geometry().topLeft(), moved);
+  EXPECT_TRUE(w->mainMenu()->isVisible());
+  w->mainMenu()->hide();
 }
 
 }  // namespace

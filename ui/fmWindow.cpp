@@ -159,6 +159,9 @@ bool TfrmColorPick::FormMouseDown(QWidget* part, QEvent* event) {
       // Only a press on the part itself: one passed up from a control inside
       // it (the magnifier picture, a palette slot) is that control's.
       if (part->childAt(e->position().toPoint()) != nullptr) return false;
+      // The right button opens the main menu here; a move started by it
+      // would take the pointer from the menu.
+      if (e->button() != Qt::LeftButton) return false;
       views.holding.invalidate();
       // The window system's own move follows the pointer until the button is
       // released, on X11 and Wayland alike.
