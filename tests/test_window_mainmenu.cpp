@@ -137,9 +137,11 @@ TEST_F(MainWindow, MainMenuMatchesTheDesignTable) {
   // "Color List" holds the name list's own commands, as copies.
   const QList<QAction*> copies = w->findChild<QMenu*>(QStringLiteral("ColorList1"))->actions();
   ASSERT_FALSE(copies.isEmpty());
-  for (QAction* copy : copies)
-    if (!copy->isSeparator())
+  for (QAction* copy : copies) {
+    if (!copy->isSeparator()) {
       EXPECT_TRUE(copy->objectName().endsWith(QLatin1String("_copy"))) << copy->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindow, MenuOpensOnRightClickAndFromTheSettingsButton) {

@@ -56,6 +56,14 @@ TEST_F(MainWindow, GradientBarsFollowTheColourAndSkipRepeats) {
   EXPECT_EQ(PixelAt(alpha, 104), RGBToColor(252, 252, 252));
 }
 
+TEST_F(MainWindow, GradientBarsFollowAnOutsideChangeBackToTheColourBeforeTheLatestChange) {
+  setCode(0, "#0A141E");
+  bar("ScrollBarRed")->setValue(40);  // a channel change: the colour before it was #0A141E
+  setCode(0, "#0A141E");              // and straight back to it from outside
+  ASSERT_EQ(w->currentColor(), RGBToColor(10, 20, 30));
+  EXPECT_EQ(PixelAt(find<ImageView>("imgGreen"), 0), RGBToColor(10, 0, 30));
+}
+
 TEST_F(MainWindow, WheelRebuiltOnlyWhenTheValueMoves) {
   setCode(0, "#FF0000");
   auto* wheel = find<ImageView>("imgColorWheel");

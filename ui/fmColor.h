@@ -146,6 +146,7 @@ class TfrmColorPick : public QWidget {
   // Shared state, read across Parts.
   TColor mColor;            // the current colour (the swatch's colour)
   TColor lastcolor = 0;     // the colour before the latest change
+  TColor mViewsColor = 0;   // the colour the gradient bars and the wheel were last drawn for
   TColor mPickedColor = 0;  // a colour handed over for source 6 (magnifier pick)
   bool alphamode = true;
   int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild

@@ -109,7 +109,12 @@ void TfrmColorPick::updatevalues(int source) {
     ScrollBarValue->setValue(v);
   }
   synclistselection();
-  if (lastcolor != mColor) {
+  // Redrawn when the colour differs from the one before the latest change,
+  // and also when it differs from what the views last showed: undo, redo and
+  // the other outside changes leave lastcolor as it was, so it alone can miss
+  // a change back to that colour and leave the bars showing another one.
+  if (lastcolor != mColor || mViewsColor != mColor) {
+    mViewsColor = mColor;
     UpdateRGBRectangles();
     UpdateHSVRectangles();
     if (ScrollBarValue->value() != cVal) UpdateCircle();
