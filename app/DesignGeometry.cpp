@@ -89,8 +89,8 @@ constexpr DesignRect kRects[] = {
 
     // Name list.
     {"pnlHTMLColor", "", 3, 249, 252, 30},
-    {"lblHTMLColor", "pnlHTMLColor", 6, 8, 34, 15},
-    {"cbxColors", "pnlHTMLColor", 42, 4, 206, 22},
+    {"lblHTMLColor", "pnlHTMLColor", 4, 8, 40, 15},
+    {"cbxColors", "pnlHTMLColor", 45, 4, 203, 22},
 
     // Settings and Close.
     {"pnlButtonsBottom", "", 257, 249, 52, 30},
