@@ -137,19 +137,28 @@ std::string DecodeText(std::string_view bytes) {
   return std::string(bytes);
 }
 
-// A line as an error quotes it: control characters shown as "?", and a very
-// long line cut short, so a binary file gives a readable message.
+// A line as an error quotes it: control characters and stray continuation
+// bytes shown as "?", and a very long line cut short after kQuoteLimit
+// characters, so a binary file gives a short, readable message. A character
+// takes its lead byte and at most the continuation bytes that lead announces.
 std::string Quotable(std::string_view line) {
   std::string out;
   std::size_t chars = 0;
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    const auto c = static_cast<unsigned char>(line[k]);
+  int pending = 0;  // continuation bytes the last lead byte announced
+  for (const char ch : line) {
+    const auto c = static_cast<unsigned char>(ch);
     const bool continuation = (c & 0xC0) == 0x80;
-    if (!continuation && ++chars > kQuoteLimit) {
+    if (continuation && pending > 0) {
+      --pending;
+      out += ch;
+      continue;
+    }
+    if (++chars > kQuoteLimit) {
       out += "\u2026";
       break;
     }
-    out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    pending = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    out += c < 0x20 || c == 0x7F || continuation ? '?' : ch;
   }
   return out;
 }

@@ -154,6 +154,14 @@ TEST(PaletteFile, ReaderRulesAndErrors) {
        std::string(100, 'A'),
        "'" + std::string(64, 'A') + "\u2026' is not a valid integer value",
        {}},
+      {"stray continuation bytes count as characters",
+       std::string(300, '\xA3'),
+       "'" + std::string(64, '?') + "\u2026' is not a valid integer value",
+       {}},
+      {"a character keeps its continuation bytes",
+       "\xC3\xA9t\xC3\xA9",
+       "'\xC3\xA9t\xC3\xA9' is not a valid integer value",
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
