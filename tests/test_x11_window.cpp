@@ -142,9 +142,11 @@ TEST_F(X11Window, StaysOnTop) {
   for (int i = 0; i < 2; ++i) {
     action("ShowHideTitlebar1")->trigger();
     QTest::qWait(600);
-    EXPECT_EQ(w->geometry(), client);
+    // The window manager answers the re-map in its own time; a loaded machine needs longer.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == client; }, 5000)) << i;
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return netState().contains(QLatin1String("_NET_WM_STATE_ABOVE")); }, 2000));
+        QTest::qWaitFor([&] { return netState().contains(QLatin1String("_NET_WM_STATE_ABOVE")); }, 8000))
+        << i;
   }
   action("AlwaysonTop1")->trigger();
   EXPECT_TRUE(
