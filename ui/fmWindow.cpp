@@ -100,6 +100,16 @@ void TfrmColorPick::applyWindowFlags(Qt::WindowFlags flags) {
   setWindowFlags(flags);
   setGeometry(views.heldClient);
   show();
+  if (flags.testFlag(Qt::WindowStaysOnTopHint)) {
+    // A window manager can miss the stacking asked for at the new map; say it
+    // again to the mapped window once the map has gone through.
+    QTimer::singleShot(kSettleMs / 2, this, [this] {
+      QWindow* mapped = windowHandle();
+      if (!mapped || !isVisible() || !stayOnTop()) return;
+      mapped->setFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
+      mapped->setFlags(windowFlags());
+    });
+  }
 }
 
 void TfrmColorPick::watchPlacement(QEvent* event) {
