@@ -248,6 +248,37 @@ TEST_F(SettingsStoreTest, NeverRewritesTheFileInPlace) {
   EXPECT_EQ(readRaw(), "[General]\nlayout=0\n");
 }
 
+// A save replaces the file by the program's one rule for that
+// (platform/FileAccess.h), as a palette save does: a link stays a link and
+// the file it points to is written, its permission bits stay, and nothing
+// but the file is left beside it.
+TEST_F(SettingsStoreTest, SaveKeepsALinkAndThePermissionBits) {
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(QStringLiteral("real.conf"));
+  {
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_GT(f.write("[General]\nlayout=0\n"), 0);
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+  ASSERT_TRUE(QFile::link(target, path_));
+  {
+    platform::SettingsStore store;
+    store.writeInteger("layout", 1);
+    ASSERT_TRUE(store.flush()) << store.lastError().toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(path_).isSymLink());
+  EXPECT_EQ(QFileInfo(path_).symLinkTarget(), target);
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("layout=1"));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("real.conf")});
+}
+
 TEST_F(SettingsStoreTest, EqualValuesAreNotWrittenAgain) {
   // No "[General]" header: any save by the store would add one.
   const QByteArray content = "layout=3\nuppercase=TRUE\nalpha=FALSE\npalettename=abc\n";
