@@ -248,35 +248,23 @@ TEST_F(SettingsStoreTest, NeverRewritesTheFileInPlace) {
   EXPECT_EQ(readRaw(), "[General]\nlayout=0\n");
 }
 
-// A save replaces the file by the program's one rule for that
-// (platform/FileAccess.h), as a palette save does: a link stays a link and
-// the file it points to is written, its permission bits stay, and nothing
-// but the file is left beside it.
+// A save follows the rule of platform/FileAccess.h, as a palette save does: a
+// link stays a link to the file written, its mode stays, nothing is left over.
 TEST_F(SettingsStoreTest, SaveKeepsALinkAndThePermissionBits) {
   QTemporaryDir elsewhere;
-  const QString target = elsewhere.filePath(QStringLiteral("real.conf"));
-  {
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_GT(f.write("[General]\nlayout=0\n"), 0);
-  }
-  ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
-  ASSERT_TRUE(QFile::link(target, path_));
-  {
-    platform::SettingsStore store;
-    store.writeInteger("layout", 1);
-    ASSERT_TRUE(store.flush()) << store.lastError().toStdString();
-  }
-  EXPECT_TRUE(QFileInfo(path_).isSymLink());
-  EXPECT_EQ(QFileInfo(path_).symLinkTarget(), target);
-  QFile f(target);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.readAll().contains("layout=1"));
+  const QByteArray target = QFile::encodeName(elsewhere.filePath(QStringLiteral("real.conf")));
+  ASSERT_TRUE(QFile::link(QFile::decodeName(target), path_));
+  writeRaw("[General]\nlayout=0\n");  // through the link
+  ASSERT_EQ(::chmod(target.constData(), 0640), 0);
+  platform::SettingsStore store;
+  store.writeInteger("layout", 1);
+  ASSERT_TRUE(store.flush()) << store.lastError().toStdString();
+  EXPECT_EQ(QFileInfo(path_).symLinkTarget(), QFile::decodeName(target));  // empty unless a link
+  EXPECT_TRUE(readRaw().contains("layout=1"));
   struct stat st {};
-  ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("real.conf")});
+  EXPECT_TRUE(::stat(target.constData(), &st) == 0 && (st.st_mode & 07777) == 0640) << std::oct << st.st_mode;
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+            1);
 }
 
 TEST_F(SettingsStoreTest, EqualValuesAreNotWrittenAgain) {
