@@ -1,8 +1,36 @@
 #include "app/MainMenu.h"
 
+#include <array>
+
 #include "color/ColorCode.h"
 
 namespace {
+
+// The notation items of "Color Code Display", indexed by format: object
+// name, caption and shortcut.
+constexpr std::array<FormatMenuItem, kNotationCount> kFormatMenuRows = {{
+    {"HTMLHex1", "HTML Hex", "Ctrl+H"},
+    {"DelphiHex1", "Delphi Hex", "Ctrl+D"},
+    {"VBHex1", "VB Hex", "Ctrl+B"},
+    {"CHex1", "C++ Hex", ""},
+    {"RGBValues1", "RGB Values", "Ctrl+R"},
+    {"RGBValues2", "RGB %Values", ""},
+    {"HSL1", "HSL", ""},
+    {"HSVHSB1", "HSV (HSB)", ""},
+    {"CMY1", "CMY", ""},
+    {"CMYKValues1", "CMYK Values", "Ctrl+K"},
+    {"PhotoshopValues1", "Photoshop Values", "Ctrl+P"},
+    {"Powerbuilder1", "Powerbuilder", ""},
+    {"AndroidTransparent1", "Android Transparent", ""},
+    {"CSSRGBA1", "CSS RGBA", ""},
+    {"CSSrgb1", "CSS rgb()", ""},
+    {"CSShsl1", "CSS hsl()", ""},
+    {"CSShwb1", "CSS hwb()", ""},
+    {"CSSlab1", "CSS lab()", ""},
+    {"CSSlch1", "CSS lch()", ""},
+    {"CSSoklab1", "CSS oklab()", ""},
+    {"CSSoklch1", "CSS oklch()", ""},
+}};
 
 MenuRow Item(const char* name, const char* caption, const char* parent = "", int tag = 0,
              const char* shortcut = "") {
@@ -58,8 +86,8 @@ std::vector<MenuRow> BuildRows() {
   for (int tag = 0; tag < kNotationCount; ++tag) {
     // The CSS Color 4 notations follow the classic ones after a line.
     if (tag == kFirstCssFormat) rows.push_back(Item("N14", "-", "Colordisplay1"));
-    const DisplayFormat& f = kDisplayFormats[static_cast<std::size_t>(tag)];
-    rows.push_back(Item(f.menuItem, f.menuCaption, "Colordisplay1", tag, f.shortcut));
+    const FormatMenuItem& f = FormatMenuItemOf(tag);
+    rows.push_back(Item(f.name, f.caption, "Colordisplay1", tag, f.shortcut));
   }
   rows.push_back(Check(Item("UpperCaseColorCodes1", "UpperCase Color Codes"), true));
   rows.push_back(Submenu("ColorAveraging1", "Color Averaging"));
@@ -96,6 +124,10 @@ std::vector<MenuRow> BuildRows() {
 const std::vector<MenuRow>& MainMenuRows() {
   static const std::vector<MenuRow> rows = BuildRows();
   return rows;
+}
+
+const FormatMenuItem& FormatMenuItemOf(int format) {
+  return kFormatMenuRows.at(static_cast<std::size_t>(format));
 }
 
 const MenuRow* FindMenuRow(std::string_view name) {

@@ -20,6 +20,16 @@ struct MenuRow {
   bool isSeparator() const { return caption == "-"; }
 };
 
+// The item of one colour code notation in "Color Code Display"; its tag is
+// the notation's index (color/ColorCode.h).
+struct FormatMenuItem {
+  const char* name;      // object name of the item
+  const char* caption;   // may differ from the drop-down list's text
+  const char* shortcut;  // "" for none
+};
+
 const std::vector<MenuRow>& MainMenuRows();
+// The item of notation `format` (0 .. kNotationCount - 1).
+const FormatMenuItem& FormatMenuItemOf(int format);
 // nullptr for a name the menu does not have.
 const MenuRow* FindMenuRow(std::string_view name);

@@ -24,11 +24,10 @@ constexpr int kDisplayFormatCount = 14;
 constexpr int kFirstCssFormat = kDisplayFormatCount;
 constexpr int kNotationCount = kDisplayFormatCount + kCssNotationCount;
 
+// The notation's name as the format drop-down list shows it. The menu items
+// of the notations are the main menu's (app/MainMenu.h).
 struct DisplayFormat {
-  const char* listText;     // item of the format drop-down list
-  const char* menuItem;     // object name of the menu item
-  const char* menuCaption;  // caption of the menu item
-  const char* shortcut;     // QKeySequence-style text, empty for none
+  const char* listText;
 };
 
 extern const std::array<DisplayFormat, kNotationCount> kDisplayFormats;

@@ -70,6 +70,7 @@ SettingsStore::SettingsStore()
   const QFileInfo file(path_);
   if (!file.exists() || (file.isFile() && file.size() <= kMaxFileSize) || setAside()) {
     settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    // The program's one rule for replacing a file (platform/FileAccess.h):
     // QSettings writes through QSaveFile (temporary file, then rename); with
     // atomic sync required it refuses to fall back to rewriting the file in
     // place, so a failed or interrupted save leaves the old file whole.

@@ -39,11 +39,12 @@ class SettingsStore {
   void writeString(const QString& name, const QString& value);
 
   // Writes pending changes; the file is replaced in one step, never left
-  // half-written. False when they could not be written; lastError() then
-  // says why. A lock on the file is waited for about a second at most: a
-  // lock file that holds no lock (empty or damaged) is removed, a lock
-  // another program keeps longer fails the save. The store's destruction
-  // writes what is pending, unless the last flush failed.
+  // half-written (the rule of platform/FileAccess.h). False when they could
+  // not be written; lastError() then says why. A lock on the file is waited
+  // for about a second at most: a lock file that holds no lock (empty or
+  // damaged) is removed, a lock another program keeps longer fails the save.
+  // The store's destruction writes what is pending, unless the last flush
+  // failed.
   bool flush();
   QString lastError() const { return error_; }
   QString location() const { return path_; }

@@ -36,6 +36,10 @@ PaletteFormat PaletteFormatFor(std::string_view fileName, std::string_view chose
   return PaletteFormat::Plt;
 }
 
+std::size_t PaletteReadLimit(PaletteFormat format) {
+  return format == PaletteFormat::Plt ? kPaletteFileReadLimit : kExchangeReadLimit + 1;
+}
+
 TPaletteImport ReadExchangePalette(PaletteFormat format, std::string_view bytes) {
   if (bytes.size() > kExchangeReadLimit) {
     TPaletteImport tooLarge;

@@ -1,7 +1,7 @@
 // Palettes in other programs' formats: GIMP palettes (".gpl", also written
 // by Inkscape and Krita) and Adobe Swatch Exchange files (".ase"), beside
-// the program's own ".plt". Readers and writers work on bytes; the file
-// access is state/PaletteFile's.
+// the program's own ".plt". Readers and writers work on bytes; the files
+// themselves are platform/PaletteFiles'.
 //
 // These files carry any number of named colours. The slots take the first
 // sixteen and the reader counts the rest, so the user can be told what was
@@ -36,6 +36,11 @@ PaletteFormat PaletteFormatFor(std::string_view fileName, std::string_view chose
 // A file larger than this is refused unread: even a palette of thousands of
 // colours stays far below it.
 constexpr std::size_t kExchangeReadLimit = 4 * 1024 * 1024;
+// How many bytes from the start of a file a load in `format` reads: the
+// program's own format kPaletteFileReadLimit, an exchange format one byte
+// past kExchangeReadLimit, which tells a file that is too large from one
+// that fits.
+std::size_t PaletteReadLimit(PaletteFormat format);
 // A name longer than this many characters is cut short.
 constexpr std::size_t kPaletteNameLimit = 128;
 

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <system_error>
 
-#include "state/FileAccess.h"
 #include "state/IntegerText.h"
 #include "state/TextCodec.h"
 
@@ -72,8 +70,6 @@ constexpr TIdent kIdents[] = {
     {"clMenuBar", kSys + 30},
 };
 
-// Only this much of a file is read: sixteen real lines are a few hundred bytes.
-constexpr std::size_t kReadLimit = 64 * 1024;
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -90,10 +86,6 @@ std::string DecodeText(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
   if (bytes.starts_with("\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
   return std::string(bytes);
-}
-
-std::string FileError(const char* what, const std::filesystem::path& path, const std::string& reason) {
-  return std::string("Cannot ") + what + " file \"" + path.string() + "\". " + reason;
 }
 
 }  // namespace
@@ -141,32 +133,4 @@ TPaletteRead ReadPaletteText(std::string_view bytes, TPaletteColors& slots) {
     slots[n] = *c;
   }
   return {};
-}
-
-std::string ReadPaletteBytes(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
-  const std::string why = ReadFileStart(path, limit, bytes);
-  return why.empty() ? why : FileError("open", path, why);
-}
-
-TPaletteRead LoadPaletteFile(const std::filesystem::path& path, TPaletteColors& slots) {
-  std::string bytes;
-  if (std::string error = ReadPaletteBytes(path, kReadLimit, bytes); !error.empty()) return {error};
-  return ReadPaletteText(bytes, slots);
-}
-
-std::string SavePaletteFile(const std::filesystem::path& path, const TPaletteColors& colors) {
-  return WritePaletteBytes(path, FormatPaletteFile(colors));
-}
-
-std::string WritePaletteBytes(const std::filesystem::path& path, std::string_view bytes) {
-  const std::string why = WriteFileAtomically(path, bytes);
-  return why.empty() ? why : FileError("create", path, why);
-}
-
-std::filesystem::path PaletteFileToOpen(const std::filesystem::path& typed) {
-  if (typed.has_extension()) return typed;
-  std::filesystem::path withExtension = typed;
-  withExtension += kPaletteExtension;
-  std::error_code ec;
-  return std::filesystem::exists(withExtension, ec) ? withExtension : typed;
 }

@@ -3,11 +3,12 @@
 // has a name in the identifier table is written by that name ("clRed",
 // "clNone", "clBtnFace"), any other as "$" and eight upper-case hex digits.
 // Read back forgivingly: byte-order marks, CR, LF or CR LF line ends,
-// identifiers in any letter case, integers in decimal or hex.
+// identifiers in any letter case, integers in decimal or hex. Bytes only:
+// the files themselves are platform/PaletteFiles'.
 #pragma once
 
 #include <array>
-#include <filesystem>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 constexpr int kPaletteSlotCount = 16;
 constexpr const char* kPaletteExtension = ".plt";
 using TPaletteColors = std::array<TColor, kPaletteSlotCount>;
+// Only this much of a palette file is read: sixteen real lines are a few
+// hundred bytes, so a huge or binary file fails at once.
+constexpr std::size_t kPaletteFileReadLimit = 64 * 1024;
 
 // The identifier of `c` when the table has one, else "$" and eight hex digits.
 std::string ColorToIdentText(TColor c);
@@ -41,25 +45,3 @@ struct TPaletteRead {
 // colours). A missing or unreadable line among 7 to 16 ends the read quietly;
 // later lines are never looked at.
 TPaletteRead ReadPaletteText(std::string_view bytes, TPaletteColors& slots);
-
-// Reads the file at `path` as ReadPaletteText does. Only its beginning is
-// read, so a huge or binary file fails at once; anything but a regular file
-// (a named pipe, a device) is refused without being read.
-TPaletteRead LoadPaletteFile(const std::filesystem::path& path, TPaletteColors& slots);
-
-// Replaces the file at `path` with the palette in one step
-// (WriteFileAtomically: a failed save leaves the old file as it was, a link
-// keeps pointing at the file it writes, permissions and owner stay).
-// Returns the error text, or an empty string on success.
-std::string SavePaletteFile(const std::filesystem::path& path, const TPaletteColors& colors);
-
-// The file access under the two above, for palettes of any format: reads at
-// most `limit` bytes from the start of `path`, and writes `bytes` as
-// SavePaletteFile writes. Each returns the error text, empty on success.
-std::string ReadPaletteBytes(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
-std::string WritePaletteBytes(const std::filesystem::path& path, std::string_view bytes);
-
-// The file to open for a name typed in the open dialog: a name without an
-// extension means NAME.plt when that file exists, as the dialogs' default
-// extension is "plt"; otherwise the name as typed.
-std::filesystem::path PaletteFileToOpen(const std::filesystem::path& typed);

@@ -16,56 +16,40 @@ void TPaletteSlots::store(int slot, TColor c) {
   if (c != old && !mpalette_.empty()) mpalettechanged_ = true;
 }
 
-std::string TPaletteSlots::load(const std::filesystem::path& path) {
-  return load(path, PaletteFormat::Plt).error;
-}
-
-std::string TPaletteSlots::save(const std::filesystem::path& path) { return save(path, PaletteFormat::Plt); }
-
-TPaletteLoad TPaletteSlots::load(const std::filesystem::path& path, PaletteFormat format) {
+TPaletteLoad TPaletteSlots::load(std::string_view bytes, PaletteFormat format, const std::string& fileName) {
   if (format == PaletteFormat::Plt) {
     const TPaletteColors before = colors_;
-    const TPaletteRead read = LoadPaletteFile(path, colors_);
+    const TPaletteRead read = ReadPaletteText(bytes, colors_);
     for (int i = 0; i < kPaletteSlotCount; ++i)
       if (colors_[i] != before[i]) names_[i].clear();
     if (read.ok()) {
       names_ = {};  // the program's own files carry no names
-      named(path);
+      saved(fileName);
     }
     return {read.error, {}};
   }
-  std::string bytes;
-  // One byte past the limit tells a file that is too large from one that fits.
-  if (std::string error = ReadPaletteBytes(path, kExchangeReadLimit + 1, bytes); !error.empty())
-    return {error, {}};
   const TPaletteImport read = ReadExchangePalette(format, bytes);
   if (!read.ok()) return {read.error, {}};
   for (std::size_t i = 0; i < read.entries.size(); ++i) {
     colors_[i] = read.entries[i].color;
     names_[i] = read.entries[i].name;
   }
-  named(path);
+  saved(fileName);
   return {{}, LeftOutNotice(read.total)};
 }
 
-std::string TPaletteSlots::save(const std::filesystem::path& path, PaletteFormat format) {
-  std::string error;
-  if (format == PaletteFormat::Plt) {
-    error = SavePaletteFile(path, colors_);
-  } else {
-    // Other programs know no system colours: they get what the slot shows.
-    std::vector<TPaletteEntry> entries;
-    for (int i = 0; i < kPaletteSlotCount; ++i) {
-      const TColor shown = SlotShownColor(colors_[i]);
-      entries.push_back({shown, names_[i].empty() ? HtmlCodeName(shown) : names_[i]});
-    }
-    error = WritePaletteBytes(path, FormatExchangePalette(format, path.stem().string(), entries));
+std::string TPaletteSlots::save(PaletteFormat format, std::string_view title) const {
+  if (format == PaletteFormat::Plt) return FormatPaletteFile(colors_);
+  // Other programs know no system colours: they get what the slot shows.
+  std::vector<TPaletteEntry> entries;
+  for (int i = 0; i < kPaletteSlotCount; ++i) {
+    const TColor shown = SlotShownColor(colors_[i]);
+    entries.push_back({shown, names_[i].empty() ? HtmlCodeName(shown) : names_[i]});
   }
-  if (error.empty()) named(path);
-  return error;
+  return FormatExchangePalette(format, title, entries);
 }
 
-void TPaletteSlots::named(const std::filesystem::path& path) {
-  mpalette_ = path.filename().string();
+void TPaletteSlots::saved(const std::string& fileName) {
+  mpalette_ = fileName;
   mpalettechanged_ = false;
 }

@@ -1,12 +1,14 @@
 // The sixteen palette slots with the palette's name and its changed mark.
 // The name is the file name (no folder) of the palette last loaded or saved;
 // the mark says a slot was changed since, and is only ever set while there
-// is a name. Platform-free: the window shows what this holds.
+// is a name. Platform-free: it takes the bytes read from a file and gives the
+// bytes to write (platform/PaletteFiles moves them); the window shows what
+// this holds.
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "state/PaletteExchange.h"
 #include "state/PaletteFile.h"
@@ -39,27 +41,27 @@ class TPaletteSlots {
   // The user stores `c` into `slot`: a real change of a named palette sets the mark.
   void store(int slot, TColor c);
 
-  // Loads `path` into the slots. On success the palette takes the file's
-  // name and the mark is cleared; on an error the slots read so far keep
-  // their new colours and the name and mark stay. Returns the error text.
-  std::string load(const std::filesystem::path& path);
-  // Saves the slots to `path`; on success as load does. Returns the error text.
-  std::string save(const std::filesystem::path& path);
-
-  // The same in any format. An exchange file is read whole before any slot
+  // Loads a palette from the bytes read from the file `fileName` (no
+  // folder), in `format`. The program's own format fills the slots line by
+  // line: on success the palette takes the file's name and the mark is
+  // cleared; on an error the slots read so far keep their new colours and
+  // the name and mark stay. An exchange file is read whole before any slot
   // changes: on an error nothing changes; on success its first colours fill
   // the slots from the first (a shorter file leaves the later slots as they
-  // were), and a longer file gives a notice of how many were left out.
-  TPaletteLoad load(const std::filesystem::path& path, PaletteFormat format);
-  std::string save(const std::filesystem::path& path, PaletteFormat format);
+  // were), the palette is named as above, and a longer file gives a notice
+  // of how many were left out.
+  TPaletteLoad load(std::string_view bytes, PaletteFormat format, const std::string& fileName);
+  // The bytes of the slots in `format`; `title` is the palette's own name
+  // where the format keeps one. Once they are written to the file
+  // `fileName`, saved() names the palette after it and clears the mark.
+  std::string save(PaletteFormat format, std::string_view title) const;
+  void saved(const std::string& fileName);
 
   // The name to keep for the next run: none when the palette was changed
   // since it was loaded or saved, so its colours come back unnamed.
   std::string nameToKeep() const { return mpalettechanged_ ? std::string() : mpalette_; }
 
  private:
-  void named(const std::filesystem::path& path);
-
   TPaletteColors colors_ = kDefaultColors;
   std::array<std::string, kPaletteSlotCount> names_;
   std::string mpalette_;

@@ -11,21 +11,14 @@ namespace {
 
 constexpr TColor kBrown = 0x003264C8;  // R 200, G 100, B 50
 
-TEST(DisplayFormats, ListTextsAndShortcutsInIndexOrder) {
+TEST(DisplayFormats, ListTextsInIndexOrder) {
   const char* const texts[] = {
       "HTML Hex",  "Delphi Hex", "VB Hex", "C++ Hex",   "RGB Values",   "RGB %Values",         "HSL",
       "HSV (HSB)", "CMY",        "CMYK",   "Photoshop", "Powerbuilder", "Android Transparent", "CSS RGBA"};
-  const char* const shortcuts[] = {"Ctrl+H", "Ctrl+D", "Ctrl+B", "",       "Ctrl+R", "", "",
-                                   "",       "",       "Ctrl+K", "Ctrl+P", "",       "", ""};
   for (int i = 0; i < kDisplayFormatCount; ++i) {
     SCOPED_TRACE(i);
     EXPECT_STREQ(kDisplayFormats[i].listText, texts[i]);
-    EXPECT_STREQ(kDisplayFormats[i].shortcut, shortcuts[i]);
   }
-  // The two rows whose menu differs from the list.
-  EXPECT_STREQ(kDisplayFormats[9].menuCaption, "CMYK Values");
-  EXPECT_STREQ(kDisplayFormats[10].menuItem, "PhotoshopValues1");
-  EXPECT_STREQ(kDisplayFormats[5].menuItem, "RGBValues2");
 }
 
 TEST(GetColorString, WorkedExampleInEveryNotation) {

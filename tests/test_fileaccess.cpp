@@ -1,6 +1,7 @@
-// Palette files as the file system sees them: what a save keeps (permission
-// bits, owner, links), what a load refuses (pipes, devices, sockets,
-// folders) and that no save, however it ends, leaves a temporary behind.
+// Palette files as the file system sees them (platform/FileAccess under
+// platform/PaletteFiles): what a save keeps (permission bits, owner, links),
+// what a load refuses (pipes, devices, sockets, folders) and that no save,
+// however it ends, leaves a temporary behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -21,9 +22,8 @@
 #include <sstream>
 #include <thread>
 
-#include "state/FileAccess.h"
+#include "platform/PaletteFiles.h"
 #include "state/PaletteFile.h"
-#include "state/PaletteSlots.h"
 
 namespace fs = std::filesystem;
 
@@ -234,10 +234,10 @@ TEST(PaletteFileOnDisk, SaveKeepsWhatTheFileIsAndLoadRefusesWhatIsNoFile) {
     std::string error;
     if (row.save) {
       palette.restore(RedPalette(), "");
-      error = palette.save(chosen);
+      error = platform::SavePalette(palette, chosen);
     } else {
       PipeWatchdog watchdog(chosen);
-      error = palette.load(chosen);
+      error = platform::LoadPalette(palette, chosen).error;
     }
     const std::string verb = row.save ? "create" : "open";
     EXPECT_EQ(error,
@@ -264,10 +264,10 @@ TEST(PaletteFileOnDisk, KilledSavesLeaveNoTemporaryBehind) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(report[0]);
-      TPaletteColors colors = TPaletteSlots::kDefaultColors;
+      TPaletteSlots palette;
       for (unsigned n = 0;; ++n) {
-        colors[0] = n;
-        if (!SavePaletteFile(file, colors).empty()) _exit(1);
+        palette.store(0, n);
+        if (!platform::SavePalette(palette, file).empty()) _exit(1);
         if (::write(report[1], "s", 1) != 1) _exit(2);
       }
     }
@@ -279,7 +279,9 @@ TEST(PaletteFileOnDisk, KilledSavesLeaveNoTemporaryBehind) {
     ::waitpid(child, nullptr, 0);
     ::close(report[0]);
   }
-  ASSERT_EQ(SavePaletteFile(file, RedPalette()), "");
+  TPaletteSlots palette;
+  palette.restore(RedPalette(), "");
+  ASSERT_EQ(platform::SavePalette(palette, file), "");
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"busy.plt"});
   EXPECT_EQ(ReadAll(file), FormatPaletteFile(RedPalette()));
 }
@@ -301,7 +303,7 @@ TEST(PaletteFileOnDisk, ANameWithoutExtensionOpensThePlt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.typed);
-    EXPECT_EQ(PaletteFileToOpen(dir.path() / row.typed), dir.path() / row.opened);
+    EXPECT_EQ(platform::PaletteFileToOpen(dir.path() / row.typed), dir.path() / row.opened);
   }
 }
 

@@ -7,10 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,32 +16,9 @@
 #include "state/PaletteGpl.h"
 #include "state/PaletteSlots.h"
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/tw-exchange-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string Gpl(int colours) {
   std::string text = "GIMP Palette\n";
@@ -344,25 +318,21 @@ TEST(PaletteExchange, AseWriterAndRoundTrip) {
 }
 
 TEST(PaletteExchange, SlotsLoadAndSaveOtherFormats) {
-  TempDir dir;
   TPaletteSlots palette;
   palette.store(2, static_cast<TColor>(0xFF000005));  // a system colour: exported as it shows
 
-  // Saved as a GIMP palette: names for every slot, the file's stem as title.
-  const fs::path gpl = dir.path() / "warm.gpl";
-  ASSERT_EQ(palette.save(gpl, PaletteFormat::Gpl), "");
-  EXPECT_EQ(palette.mpalette(), "warm.gpl");
-  const std::string text = ReadAll(gpl);
+  // Saved as a GIMP palette: names for every slot, the given title.
+  const std::string text = palette.save(PaletteFormat::Gpl, "warm");
   EXPECT_TRUE(text.starts_with(
       "GIMP Palette\nName: warm\nColumns: 8\n#\n  0  66  66\t#004242\n  0  98  98\t#006262\n"))
       << text;
   const TColor window = SlotShownColor(static_cast<TColor>(0xFF000005));
   EXPECT_NE(text.find(HtmlCodeName(window)), std::string::npos);
+  palette.saved("warm.gpl");
+  EXPECT_EQ(palette.mpalette(), "warm.gpl");
 
   // A longer file fills all slots, keeps its names and says what was left out.
-  const fs::path many = dir.path() / "many.gpl";
-  WriteAll(many, Gpl(20));
-  TPaletteLoad load = palette.load(many, PaletteFormat::Gpl);
+  TPaletteLoad load = palette.load(Gpl(20), PaletteFormat::Gpl, "many.gpl");
   EXPECT_EQ(load.error, "");
   EXPECT_EQ(load.notice, LeftOutNotice(20));
   EXPECT_EQ(palette.color(15), RGBToColor(15, 0, 0));
@@ -374,51 +344,46 @@ TEST(PaletteExchange, SlotsLoadAndSaveOtherFormats) {
   EXPECT_EQ(palette.name(1), "");
   palette.store(0, palette.color(0));
   EXPECT_EQ(palette.name(0), "c0");
-  const fs::path ase = dir.path() / "warm.ase";
-  ASSERT_EQ(palette.save(ase, PaletteFormat::Ase), "");
+  const std::string ase = palette.save(PaletteFormat::Ase, "warm");
   TPaletteSlots other;
-  load = other.load(ase, PaletteFormat::Ase);
+  load = other.load(ase, PaletteFormat::Ase, "warm.ase");
   EXPECT_EQ(load.error, "");
   EXPECT_EQ(load.notice, "");
   EXPECT_EQ(other.colors(), palette.colors());
   EXPECT_EQ(other.name(0), "c0");
   EXPECT_EQ(other.name(1), "#EFCDAB");
+  EXPECT_EQ(other.mpalette(), "warm.ase");
 
   // A shorter file fills the first slots only; loading the program's own
   // format, which has no names, clears them.
-  WriteAll(many, Gpl(3));
-  ASSERT_EQ(other.load(many, PaletteFormat::Gpl).error, "");
+  ASSERT_EQ(other.load(Gpl(3), PaletteFormat::Gpl, "many.gpl").error, "");
   EXPECT_EQ(other.color(3), palette.color(3));
   EXPECT_EQ(other.name(3), "c3");
-  const fs::path plt = dir.path() / "own.plt";
-  ASSERT_EQ(other.save(plt), "");
-  ASSERT_EQ(other.load(plt, PaletteFormat::Plt).error, "");
+  const std::string plt = other.save(PaletteFormat::Plt, "own");
+  other.saved("own.plt");
+  ASSERT_EQ(other.load(plt, PaletteFormat::Plt, "own.plt").error, "");
   EXPECT_EQ(other.name(3), "");
 
-  // Errors change nothing: not the slots, not the name.
+  // Errors change nothing: not the slots, not the name. (The errors of the
+  // file itself are platform/PaletteFiles'.)
   const TPaletteColors before = other.colors();
-  const fs::path big = dir.path() / "big.ase";
-  WriteAll(big, "");
-  fs::resize_file(big, kExchangeReadLimit + 1);
   struct Row {
     const char* name;
-    fs::path file;
+    std::string bytes;
     PaletteFormat format;
     std::string error;
   };
-  WriteAll(dir.path() / "bad.gpl", "GIMP Palette\n1 2 3\nzz\n");
   const Row rows[] = {
-      {"too large", big, PaletteFormat::Ase, "The file is larger than 4 MiB, too large for a palette"},
-      {"missing", dir.path() / "none.ase", PaletteFormat::Ase,
-       "Cannot open file \"" + (dir.path() / "none.ase").string() + "\". No such file or directory"},
-      {"bad line after a good one", dir.path() / "bad.gpl", PaletteFormat::Gpl,
+      {"too large", std::string(kExchangeReadLimit + 1, '\0'), PaletteFormat::Ase,
+       "The file is larger than 4 MiB, too large for a palette"},
+      {"bad line after a good one", "GIMP Palette\n1 2 3\nzz\n", PaletteFormat::Gpl,
        "Line 3 of the GIMP palette is not a color (three numbers from 0 to 255, then a name): 'zz'"},
-      {"a GIMP palette read as swatches", many, PaletteFormat::Ase,
+      {"a GIMP palette read as swatches", Gpl(3), PaletteFormat::Ase,
        "This is not an Adobe Swatch Exchange file: it does not begin with \"ASEF\""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(other.load(row.file, row.format).error, row.error);
+    EXPECT_EQ(other.load(row.bytes, row.format, "new.ase").error, row.error);
     EXPECT_EQ(other.colors(), before);
     EXPECT_EQ(other.mpalette(), "own.plt");
   }

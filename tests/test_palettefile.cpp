@@ -1,19 +1,12 @@
 // Palette files and the palette slots: the writer to the byte, the reader's
-// rules and errors, and saving that never destroys the old file.
+// rules and errors, the change mark and the kept name.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "state/PaletteFile.h"
 #include "state/PaletteSlots.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,28 +30,6 @@ std::string Utf16(const std::string& ascii, bool bigEndian) {
   for (char c : ascii) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
   return out;
 }
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/tw-palette-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 TEST(PaletteFile, WriterNamesTableColoursAndHexesTheRest) {
   struct Row {
@@ -174,74 +145,6 @@ TEST(PaletteFile, ReaderRulesAndErrors) {
   }
 }
 
-TEST(PaletteFile, SaveAndLoadThroughFiles) {
-  TempDir dir;
-  TPaletteSlots palette;
-  palette.store(0, 0x000000FF);
-  palette.store(1, 0x1FFFFFFF);
-  fs::create_directory(dir.path() / "sub");
-  const fs::path file = dir.path() / "sub" / "warm.plt";
-  ASSERT_EQ(palette.save(file), "");
-  EXPECT_EQ(palette.mpalette(), "warm.plt");
-  EXPECT_EQ(ReadAll(file), FormatPaletteFile(palette.colors()));
-  EXPECT_EQ(ReadAll(file).substr(0, 15), "clRed\r\nclNone\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "sub"), fs::directory_iterator()), 1);
-
-  TPaletteSlots other;
-  ASSERT_EQ(other.load(file), "");
-  EXPECT_EQ(other.colors(), palette.colors());
-  EXPECT_EQ(other.mpalette(), "warm.plt");
-
-  // Errors name the file and the reason, and change neither slots nor name.
-  const TPaletteColors before = other.colors();
-  EXPECT_EQ(other.load(dir.path() / "missing.plt"),
-            "Cannot open file \"" + (dir.path() / "missing.plt").string() + "\". No such file or directory");
-  EXPECT_EQ(other.save(dir.path() / "nowhere" / "x.plt"), "Cannot create file \"" +
-                                                              (dir.path() / "nowhere" / "x.plt").string() +
-                                                              "\". No such file or directory");
-  EXPECT_EQ(other.colors(), before);
-  EXPECT_EQ(other.mpalette(), "warm.plt");
-}
-
-TEST(PaletteFile, FailedSaveKeepsTheOldFile) {
-  TempDir dir;
-  const fs::path file = dir.path() / "keep.plt";
-  const std::string old = FormatPaletteFile(TPaletteSlots::kDefaultColors);
-  WriteAll(file, old);
-  TPaletteSlots palette;
-  palette.restore(TPaletteSlots::kDefaultColors, "keep.plt");
-  palette.store(3, 0x00FF0080);
-  ASSERT_TRUE(palette.mpalettechanged());
-
-  // Files may grow to 100 bytes only: the write fails part way (also as root).
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const std::string error = palette.save(file);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_EQ(error, "Cannot create file \"" + file.string() + "\". File too large");
-  EXPECT_EQ(ReadAll(file), old);
-  EXPECT_TRUE(palette.mpalettechanged());
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no leftovers
-}
-
-TEST(PaletteFile, HugeFileFailsFromItsBeginning) {
-  TempDir dir;
-  const fs::path file = dir.path() / "huge.plt";
-  WriteAll(file, "");
-  fs::resize_file(file, std::uintmax_t{1} << 32);  // 4 GiB of zero bytes, sparse
-  TPaletteSlots palette;
-  const std::string error = palette.load(file);
-  EXPECT_EQ(error, "'" + std::string(64, '?') + "\u2026' is not a valid integer value");
-  EXPECT_EQ(palette.colors(), TPaletteSlots::kDefaultColors);
-  EXPECT_EQ(palette.mpalette(), "");
-}
-
 TEST(PaletteSlots, ChangeMarkAndKeptName) {
   TPaletteSlots palette;
   palette.store(0, 0x00123456);  // no palette name yet: never a mark
@@ -256,6 +159,38 @@ TEST(PaletteSlots, ChangeMarkAndKeptName) {
   EXPECT_TRUE(palette.mpalettechanged());
   EXPECT_EQ(palette.nameToKeep(), "");  // a changed palette comes back unnamed
   EXPECT_EQ(palette.mpalette(), "warm.plt");
+}
+
+// The program's own format through the slots: the bytes to write, and a
+// load that names the palette on success and keeps name and mark on an error.
+TEST(PaletteSlots, OwnFormatBytesNameThePalette) {
+  TPaletteSlots palette;
+  palette.restore(TPaletteSlots::kDefaultColors, "old.plt");
+  palette.store(0, 0x000000FF);
+  ASSERT_TRUE(palette.mpalettechanged());
+  const std::string bytes = palette.save(PaletteFormat::Plt, "ignored");
+  EXPECT_EQ(bytes, FormatPaletteFile(palette.colors()));
+  EXPECT_TRUE(palette.mpalettechanged());  // nothing is saved before the bytes are written
+  palette.saved("warm.plt");
+  EXPECT_EQ(palette.mpalette(), "warm.plt");
+  EXPECT_FALSE(palette.mpalettechanged());
+
+  TPaletteSlots other;
+  other.restore(TPaletteSlots::kDefaultColors, "keep.plt");
+  other.store(15, 0x00000000);
+  const TPaletteLoad bad = other.load("clRed\r\nclLime\r\nnot a colour\r\n", PaletteFormat::Plt, "bad.plt");
+  EXPECT_EQ(bad.error, "'not a colour' is not a valid integer value");
+  EXPECT_EQ(other.color(0), 0x000000FF);  // read before the error: kept
+  EXPECT_EQ(other.color(1), 0x0000FF00);
+  EXPECT_EQ(other.mpalette(), "keep.plt");
+  EXPECT_TRUE(other.mpalettechanged());
+
+  const TPaletteLoad good = other.load(bytes, PaletteFormat::Plt, "warm.plt");
+  EXPECT_EQ(good.error, "");
+  EXPECT_EQ(good.notice, "");
+  EXPECT_EQ(other.colors(), palette.colors());
+  EXPECT_EQ(other.mpalette(), "warm.plt");
+  EXPECT_FALSE(other.mpalettechanged());
 }
 
 }  // namespace

@@ -248,6 +248,25 @@ TEST_F(SettingsStoreTest, NeverRewritesTheFileInPlace) {
   EXPECT_EQ(readRaw(), "[General]\nlayout=0\n");
 }
 
+// A save follows the rule of platform/FileAccess.h, as a palette save does: a
+// link stays a link to the file written, its mode stays, nothing is left over.
+TEST_F(SettingsStoreTest, SaveKeepsALinkAndThePermissionBits) {
+  QTemporaryDir elsewhere;
+  const QByteArray target = QFile::encodeName(elsewhere.filePath(QStringLiteral("real.conf")));
+  ASSERT_TRUE(QFile::link(QFile::decodeName(target), path_));
+  writeRaw("[General]\nlayout=0\n");  // through the link
+  ASSERT_EQ(::chmod(target.constData(), 0640), 0);
+  platform::SettingsStore store;
+  store.writeInteger("layout", 1);
+  ASSERT_TRUE(store.flush()) << store.lastError().toStdString();
+  EXPECT_EQ(QFileInfo(path_).symLinkTarget(), QFile::decodeName(target));  // empty unless a link
+  EXPECT_TRUE(readRaw().contains("layout=1"));
+  struct stat st {};
+  EXPECT_TRUE(::stat(target.constData(), &st) == 0 && (st.st_mode & 07777) == 0640) << std::oct << st.st_mode;
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+            1);
+}
+
 TEST_F(SettingsStoreTest, EqualValuesAreNotWrittenAgain) {
   // No "[General]" header: any save by the store would add one.
   const QByteArray content = "layout=3\nuppercase=TRUE\nalpha=FALSE\npalettename=abc\n";

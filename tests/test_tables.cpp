@@ -10,6 +10,7 @@
 #include "app/PopupMenus.h"
 #include "app/SettingsTable.h"
 #include "catalog/NameList.h"
+#include "color/ColorCode.h"
 #include "state/PaletteSlots.h"
 
 TEST(DesignGeometry, NamesAreUniqueAndEveryParentComesFirst) {
@@ -108,6 +109,38 @@ TEST(MainMenu, RowsWhoseOrderOrKeysMatter) {
   EXPECT_LT(at("Small1"), at("VBHex1"));
   EXPECT_EQ(all.front().name, "AlwaysonTop1");
   EXPECT_EQ(all.back().name, "Exit1");
+}
+
+// The notation items sit in "Color Code Display" in notation order, one per
+// notation, each tagged with its notation and captioned after its list text.
+TEST(MainMenu, OneItemPerNotationInNotationOrder) {
+  std::set<std::string> names, keys;
+  std::ptrdiff_t previous = -1;
+  const auto& all = MainMenuRows();
+  for (int format = 0; format < kNotationCount; ++format) {
+    const FormatMenuItem& item = FormatMenuItemOf(format);
+    SCOPED_TRACE(format);
+    ASSERT_TRUE(item.name && item.caption && item.shortcut);
+    EXPECT_TRUE(names.insert(item.name).second) << item.name << " named twice";
+    if (*item.shortcut) {
+      EXPECT_TRUE(keys.insert(item.shortcut).second) << item.shortcut << " used twice";
+    }
+    EXPECT_TRUE(
+        std::string(item.caption).starts_with(kDisplayFormats[static_cast<std::size_t>(format)].listText))
+        << item.caption;
+    const MenuRow* row = FindMenuRow(item.name);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->parent, "Colordisplay1");
+    EXPECT_EQ(row->tag, format);
+    EXPECT_EQ(row->caption, item.caption);
+    EXPECT_EQ(row->shortcut, item.shortcut);
+    EXPECT_GT(row - all.data(), previous);
+    previous = row - all.data();
+  }
+  std::size_t inSubmenu = 0;
+  for (const MenuRow& r : all) inSubmenu += r.parent == "Colordisplay1" && !r.isSeparator();
+  EXPECT_EQ(inSubmenu, static_cast<std::size_t>(kNotationCount));
+  EXPECT_THROW(FormatMenuItemOf(kNotationCount), std::out_of_range);
 }
 
 TEST(SettingsTable, EveryStoredPropertyOnceAndSlotNames) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "app/MainMenu.h"
 #include "color/ColorCode.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -42,7 +43,7 @@ void TfrmColorPick::buildCodePanel() {
   connect(btnSet, &QPushButton::clicked, this, [this] { guarded([this] { btnSetClick(); }); });
 
   for (int tag = 0; tag < kNotationCount; ++tag)
-    bindMenu(kDisplayFormats[static_cast<std::size_t>(tag)].menuItem, [this, tag] { HTMLHex1Click(tag); });
+    bindMenu(FormatMenuItemOf(tag).name, [this, tag] { HTMLHex1Click(tag); });
   bindMenu("UpperCaseColorCodes1", [this] { UpperCaseColorCodes1Click(); });
 }
 

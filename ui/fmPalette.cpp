@@ -18,6 +18,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/PaletteFiles.h"
 #include "state/PaletteExchange.h"
 #include "ui/fmColor.h"
 
@@ -280,8 +281,9 @@ void TfrmColorPick::btnLoadPaletteClick() {
   QString filter;
   const QString file = choosePaletteFile(false, &filter);
   if (file.isEmpty()) return;
-  const std::filesystem::path path = PaletteFileToOpen(ToPath(file));
-  const TPaletteLoad load = pal.palette.load(path, FormatOf(QFile::decodeName(path.c_str()), filter));
+  const std::filesystem::path path = platform::PaletteFileToOpen(ToPath(file));
+  const TPaletteLoad load =
+      platform::LoadPalette(pal.palette, path, FormatOf(QFile::decodeName(path.c_str()), filter));
   showPalette();  // slots read before an error keep their new colours
   if (!load.error.empty()) platform::ShowErrorReport(this, QString::fromStdString(load.error));
   if (!load.notice.empty()) platform::ShowMessage(this, QString::fromStdString(load.notice));
@@ -291,7 +293,7 @@ void TfrmColorPick::btnSavePaletteClick() {
   QString filter;
   const QString file = choosePaletteFile(true, &filter);
   if (file.isEmpty()) return;
-  const std::string error = pal.palette.save(ToPath(file), FormatOf(file, filter));
+  const std::string error = platform::SavePalette(pal.palette, ToPath(file), FormatOf(file, filter));
   showPalette();
   if (!error.empty()) platform::ShowErrorReport(this, QString::fromStdString(error));
 }

@@ -1,4 +1,4 @@
-#include "state/FileAccess.h"
+#include "platform/FileAccess.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,6 +12,8 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace platform {
 
 namespace {
 
@@ -213,3 +215,5 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   ::fsync(dirfd.get());  // the rename itself survives a crash
   return {};
 }
+
+}  // namespace platform

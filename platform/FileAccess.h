@@ -1,15 +1,23 @@
-// Whole small files read and written safely, for every file format the
-// program keeps (palettes today): a reader that refuses anything but a
-// regular file before it could block, and a writer that replaces a file in
-// one step. Formats build their bytes and hand them over; these functions
-// only move bytes. Both return why they failed (the system's reason, or a
-// sentence of their own), or an empty string on success.
+// Whole small files read and written safely, for every file the program
+// keeps: a reader that refuses anything but a regular file before it could
+// block, and a writer that replaces a file in one step. The core builds and
+// reads the bytes (palette formats in state/); these functions only move
+// them. Both return why they failed (the system's reason, or a sentence of
+// their own), or an empty string on success.
+//
+// Replacing a file in one step is the program's rule for every file it
+// saves: the palettes go through WriteFileAtomically below, the settings
+// file through QSettings with atomic sync required (platform/SettingsStore),
+// which likewise writes a temporary file beside the target, follows links
+// and renames it over the old file, or fails and leaves the old file whole.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+namespace platform {
 
 // Reads at most `limit` bytes from the start of the file at `path` (a
 // symbolic link is followed) into `bytes`. A named pipe, device, socket or
@@ -33,3 +41,5 @@ std::string ReadFileStart(const std::filesystem::path& path, std::size_t limit, 
 //   Where the file system has no nameless files, the bytes are written under
 //   such a name from the start.
 std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace platform
