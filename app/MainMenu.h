@@ -16,9 +16,19 @@ struct MenuRow {
   bool submenu = false;  // opens a submenu of its own instead of running a command
   bool checkable = false;
   bool checked = false;  // check mark at design
+  // Rows sharing a group name are one choice: checking one unchecks the
+  // others. "" for none.
+  std::string group;
 
   bool isSeparator() const { return caption == "-"; }
 };
+
+// The radio groups of the menus.
+inline constexpr const char* kLayoutGroup = "layoutGroup";        // Small, Medium, Large
+inline constexpr const char* kCrosshairGroup = "crosshairGroup";  // Cross, Rectangle, None
+inline constexpr const char* kFormatGroup = "formatGroup";        // the colour-code notations, unmarked
+inline constexpr const char* kAveragingGroup = "averagingGroup";  // Off, 3x3, 5x5
+inline constexpr const char* kSortGroup = "sortGroup";            // the name list's eight sort keys
 
 const std::vector<MenuRow>& MainMenuRows();
 // nullptr for a name the menu does not have.
