@@ -121,6 +121,5 @@ void LayoutView::Small1Click(int tag) {
   ChangeLayout(tag);
   // The colour anew from the HSV values, fully opaque.
   if (ctx.model.state().alpha != 255) ctx.model.makeOpaque();
-  SelectLayoutItem(layout, tag);
-  showLayoutChecks();
+  SelectLayoutItem(layout, tag);  // the item's exclusive group has already moved the mark
 }
