@@ -40,16 +40,31 @@ void LayoutView::build() {
   for (int tag = 0; tag < 3; ++tag) ctx.menus.bindMenu(kLayoutItems[tag], [this, tag] { Small1Click(tag); });
 }
 
+void LayoutView::findParts() {
+  parts.pnlRGB = part("pnlRGB");
+  parts.pnlHSV = part("pnlHSV");
+  parts.pnlButtons = part("pnlButtons");
+  parts.pnlMagnifier = part("pnlMagnifier");
+  parts.pnlMagnifierArea = part("pnlMagnifierArea");
+  parts.pnlCircle = part("pnlCircle");
+  parts.pnlColorCode = part("pnlColorCode");
+  parts.pnlPalette = part("pnlPalette");
+  parts.imgColorWheel = part("imgColorWheel");
+  for (std::size_t i = 0; i < kSliderRowControls.size(); ++i)
+    parts.sliderRows[i] = part(kSliderRowControls[i]);
+  for (std::size_t i = 0; i < kRowMoveControls.size(); ++i) parts.movedRows[i] = part(kRowMoveControls[i]);
+}
+
 void LayoutView::formCreate(int storedLayout) {
+  findParts();
   recordCreationSizes();
   applyStoredLayout(storedLayout);
 }
 
 void LayoutView::recordCreationSizes() {
   const QSize outer = outerSize();
-  creation =
-      RecordCreation(outer.width(), outer.height(), RectOf(part("pnlRGB")), RectOf(part("pnlMagnifier")),
-                     RectOf(part("pnlCircle")), RectOf(part("pnlMagnifierArea")));
+  creation = RecordCreation(outer.width(), outer.height(), RectOf(parts.pnlRGB), RectOf(parts.pnlMagnifier),
+                            RectOf(parts.pnlCircle), RectOf(parts.pnlMagnifierArea));
   layout.myscalefactor = creation.scale;
   layout.oLayout = ctx.oLayout;
 }
@@ -67,50 +82,40 @@ void LayoutView::showLayoutChecks() {
 }
 
 void LayoutView::ChangeLayout(int mLayout) {
-  QWidget* const pnlRGB = part("pnlRGB");
-  QWidget* const pnlHSV = part("pnlHSV");
-  QWidget* const pnlButtons = part("pnlButtons");
-  QWidget* const pnlMagnifier = part("pnlMagnifier");
-  QWidget* const pnlMagnifierArea = part("pnlMagnifierArea");
-  QWidget* const pnlCircle = part("pnlCircle");
-  QWidget* const pnlPalette = part("pnlPalette");
-  QWidget* const imgColorWheel = part("imgColorWheel");
+  const Parts& p = parts;
   LayoutState& st = layout;
   const QSize outer = outerSize();
   st.windowWidth = outer.width();
   st.windowHeight = outer.height();
   st.oLayout = ctx.oLayout;
-  st.pnlRGB = RectOf(pnlRGB);
-  st.pnlHSV = RectOf(pnlHSV);
-  st.pnlButtons = RectOf(pnlButtons);
-  st.pnlMagnifier = RectOf(pnlMagnifier);
-  st.pnlMagnifierArea = RectOf(pnlMagnifierArea);
-  st.pnlCircle = RectOf(pnlCircle);
-  st.pnlColorCode = RectOf(part("pnlColorCode"));
-  st.pnlPalette = RectOf(pnlPalette);
-  st.wheelWidth = imgColorWheel->width();
-  st.wheelHeight = imgColorWheel->height();
+  st.pnlRGB = RectOf(p.pnlRGB);
+  st.pnlHSV = RectOf(p.pnlHSV);
+  st.pnlButtons = RectOf(p.pnlButtons);
+  st.pnlMagnifier = RectOf(p.pnlMagnifier);
+  st.pnlMagnifierArea = RectOf(p.pnlMagnifierArea);
+  st.pnlCircle = RectOf(p.pnlCircle);
+  st.pnlColorCode = RectOf(p.pnlColorCode);
+  st.pnlPalette = RectOf(p.pnlPalette);
+  st.wheelWidth = p.imgColorWheel->width();
+  st.wheelHeight = p.imgColorWheel->height();
   ::ChangeLayout(st, creation, mLayout);
 
   if (mLayout >= kLayoutSmall && mLayout <= kLayoutLarge) {
     setOuterSize(st.windowWidth, st.windowHeight);
-    for (const char* name : kSliderRowControls) part(name)->setVisible(st.slidersShown);
-    Place(pnlRGB, st.pnlRGB);
-    Place(pnlHSV, st.pnlHSV);
-    Place(pnlButtons, st.pnlButtons);
-    pnlButtons->setVisible(st.buttonsShown);
-    Place(pnlMagnifier, st.pnlMagnifier);
-    Place(pnlMagnifierArea, st.pnlMagnifierArea);
-    Place(pnlCircle, st.pnlCircle);
-    pnlCircle->setVisible(st.circleShown);
-    pnlPalette->setVisible(st.paletteShown);
-    imgColorWheel->resize(st.wheelWidth, st.wheelHeight);
+    for (QWidget* c : p.sliderRows) c->setVisible(st.slidersShown);
+    Place(p.pnlRGB, st.pnlRGB);
+    Place(p.pnlHSV, st.pnlHSV);
+    Place(p.pnlButtons, st.pnlButtons);
+    p.pnlButtons->setVisible(st.buttonsShown);
+    Place(p.pnlMagnifier, st.pnlMagnifier);
+    Place(p.pnlMagnifierArea, st.pnlMagnifierArea);
+    Place(p.pnlCircle, st.pnlCircle);
+    p.pnlCircle->setVisible(st.circleShown);
+    p.pnlPalette->setVisible(st.paletteShown);
+    p.imgColorWheel->resize(st.wheelWidth, st.wheelHeight);
     ctx.wheelResized();
     if (st.rowMove != 0)
-      for (const char* name : kRowMoveControls) {
-        QWidget* c = part(name);
-        c->move(c->x(), c->y() + st.rowMove);
-      }
+      for (QWidget* c : p.movedRows) c->move(c->x(), c->y() + st.rowMove);
   }
   ctx.drawWheel();
   ctx.oLayout = mLayout;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QSize>
+#include <array>
 #include <functional>
 
 #include "app/WindowLayout.h"
@@ -28,7 +29,8 @@ class LayoutView {
   explicit LayoutView(Context context);
 
   void build();  // binds Small1, Medium1, Large1
-  // The sizes at creation, then the stored layout and its check mark.
+  // The controls by name, the sizes at creation, then the stored layout and
+  // its check mark. Every control of the window is built by then.
   void formCreate(int storedLayout);
 
   // Outer sizes are the client area plus the design's frame, whatever frame
@@ -41,11 +43,21 @@ class LayoutView {
 
  private:
   QWidget* part(const char* name) const;  // a control of the window by design name
+  void findParts();
   void recordCreationSizes();
   void applyStoredLayout(int stored);
   void showLayoutChecks();
 
   Context ctx;
+  // The controls a layout places, found once by their design names.
+  struct Parts {
+    QWidget *pnlRGB = nullptr, *pnlHSV = nullptr, *pnlButtons = nullptr, *pnlMagnifier = nullptr;
+    QWidget *pnlMagnifierArea = nullptr, *pnlCircle = nullptr, *pnlColorCode = nullptr;
+    QWidget *pnlPalette = nullptr, *imgColorWheel = nullptr;
+    std::array<QWidget*, kSliderRowControls.size()> sliderRows{};
+    std::array<QWidget*, kRowMoveControls.size()> movedRows{};
+  };
+  Parts parts;
   LayoutCreation creation;  // sizes at creation, for the layouts
   LayoutState layout;       // check marks and scale factor between layout changes
 };
