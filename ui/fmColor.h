@@ -3,9 +3,10 @@
 // the window answers each change with one render. The arithmetic lives in
 // the platform-free core (color/, state/, widgets/, app/).
 //
-// One class, its member functions spread over ui/fm*.cpp by concern; each
-// section below names the file that defines it (docs/ARCHITECTURE.md, "How to
-// add a feature to the window").
+// The composition root of the views under ui/views/, and the features not
+// yet moved there, spread over ui/fm*.cpp by concern; each section below
+// names the file that defines it (docs/ARCHITECTURE.md, "How to add a
+// feature to the window").
 #pragma once
 
 #include <QFont>
@@ -97,7 +98,7 @@ class TfrmColorPick : public QWidget {
  private:
   void buildControls();  // the panels and the plain parts of the design
   // ===========================================================================
-  // Building blocks shared by every Part (fmColor.cpp, fmMenu.cpp).
+  // Building blocks shared by every Part (fmColor.cpp, ui/views/MainMenuView.h).
 
   // Creates a control of the design: named `name`, child of the panel the
   // geometry table names as its parent, placed at its design rectangle.
