@@ -49,6 +49,11 @@ MenuRow Check(MenuRow r, bool checked) {
   return r;
 }
 
+MenuRow Grouped(MenuRow r, const char* group) {
+  r.group = group;
+  return r;
+}
+
 MenuRow Submenu(const char* name, const char* caption, const char* parent = "") {
   MenuRow r = Item(name, caption, parent);
   r.submenu = true;
@@ -62,9 +67,10 @@ std::vector<MenuRow> BuildRows() {
   rows.push_back(Check(Item("AlwaysonTop1", "Always on Top"), false));
   rows.push_back(Check(Item("ShowHideTitlebar1", "Show/Hide Titlebar"), true));
   rows.push_back(Submenu("ChangeLayout1", "Change Layout"));
-  rows.push_back(Check(Item("Small1", "Small", "ChangeLayout1", 0, "Ctrl+B"), false));
-  rows.push_back(Check(Item("Medium1", "Medium", "ChangeLayout1", 1, "Ctrl+N"), false));
-  rows.push_back(Check(Item("Large1", "Large", "ChangeLayout1", 2, "Ctrl+M"), false));
+  rows.push_back(Grouped(Check(Item("Small1", "Small", "ChangeLayout1", 0, "Ctrl+B"), false), kLayoutGroup));
+  rows.push_back(
+      Grouped(Check(Item("Medium1", "Medium", "ChangeLayout1", 1, "Ctrl+N"), false), kLayoutGroup));
+  rows.push_back(Grouped(Check(Item("Large1", "Large", "ChangeLayout1", 2, "Ctrl+M"), false), kLayoutGroup));
   rows.push_back(Check(Item("UseAlphaChannels1", "Use Alpha Channels"), false));
   rows.push_back(Separator("N4"));
   rows.push_back(Submenu("Zoom1", "Zoom"));
@@ -76,9 +82,10 @@ std::vector<MenuRow> BuildRows() {
     rows.push_back(Item(name.c_str(), caption.c_str(), "ZoomFactor1", z, keys.c_str()));
   }
   rows.push_back(Submenu("ZoomCrosshair1", "Zoom Crosshair", "Zoom1"));
-  rows.push_back(Check(Item("Cross1", "Cross", "ZoomCrosshair1", 1), true));
-  rows.push_back(Check(Item("Rectangle1", "Rectangle", "ZoomCrosshair1", 2), false));
-  rows.push_back(Check(Item("None1", "None", "ZoomCrosshair1", 0), false));
+  rows.push_back(Grouped(Check(Item("Cross1", "Cross", "ZoomCrosshair1", 1), true), kCrosshairGroup));
+  rows.push_back(
+      Grouped(Check(Item("Rectangle1", "Rectangle", "ZoomCrosshair1", 2), false), kCrosshairGroup));
+  rows.push_back(Grouped(Check(Item("None1", "None", "ZoomCrosshair1", 0), false), kCrosshairGroup));
   rows.push_back(Item("SetCoordinates1", "Set Coordinates", "Zoom1", 0, "Ctrl+Alt+C"));
   rows.push_back(Item("ResetCoordinates2", "Reset Coordinates", "Zoom1", 0, "Ctrl+Alt+X"));
   rows.push_back(Item("ClearZoomWindow1", "Clear Zoom Window", "Zoom1", 0, "Ctrl+Alt+Q"));
@@ -87,13 +94,18 @@ std::vector<MenuRow> BuildRows() {
     // The CSS Color 4 notations follow the classic ones after a line.
     if (tag == kFirstCssFormat) rows.push_back(Item("N14", "-", "Colordisplay1"));
     const FormatMenuItem& f = FormatMenuItemOf(tag);
-    rows.push_back(Item(f.name, f.caption, "Colordisplay1", tag, f.shortcut));
+    rows.push_back(Grouped(Item(f.name, f.caption, "Colordisplay1", tag, f.shortcut), kFormatGroup));
   }
   rows.push_back(Check(Item("UpperCaseColorCodes1", "UpperCase Color Codes"), true));
   rows.push_back(Submenu("ColorAveraging1", "Color Averaging"));
-  rows.push_back(Check(Item("Off1", "Off", "ColorAveraging1", 0, "Ctrl+Alt+1"), true));
-  rows.push_back(Check(Item("N3x3Average1", "3x3 Average", "ColorAveraging1", 1, "Ctrl+Alt+3"), false));
-  rows.push_back(Check(Item("N5x5Average1", "5x5 Average", "ColorAveraging1", 2, "Ctrl+Alt+5"), false));
+  rows.push_back(
+      Grouped(Check(Item("Off1", "Off", "ColorAveraging1", 0, "Ctrl+Alt+1"), true), kAveragingGroup));
+  rows.push_back(
+      Grouped(Check(Item("N3x3Average1", "3x3 Average", "ColorAveraging1", 1, "Ctrl+Alt+3"), false),
+              kAveragingGroup));
+  rows.push_back(
+      Grouped(Check(Item("N5x5Average1", "5x5 Average", "ColorAveraging1", 2, "Ctrl+Alt+5"), false),
+              kAveragingGroup));
   rows.push_back(Submenu("extDisplay1", "Text Display"));
   rows.push_back(Check(Item("UseText", "Use Text in Color Frame", "extDisplay1"), true));
   rows.push_back(Item("ChangeFont1", "Change Font", "extDisplay1"));

@@ -16,6 +16,9 @@ struct MenuRow {
   bool submenu = false;  // opens a submenu of its own instead of running a command
   bool checkable = false;
   bool checked = false;  // check mark at design
+  // Rows sharing a group name are one choice: checking one unchecks the
+  // others. "" for none.
+  std::string group;
 
   bool isSeparator() const { return caption == "-"; }
 };
@@ -27,6 +30,13 @@ struct FormatMenuItem {
   const char* caption;   // may differ from the drop-down list's text
   const char* shortcut;  // "" for none
 };
+
+// The radio groups of the menus.
+inline constexpr const char* kLayoutGroup = "layoutGroup";        // Small, Medium, Large
+inline constexpr const char* kCrosshairGroup = "crosshairGroup";  // Cross, Rectangle, None
+inline constexpr const char* kFormatGroup = "formatGroup";        // the colour-code notations, unmarked
+inline constexpr const char* kAveragingGroup = "averagingGroup";  // Off, 3x3, 5x5
+inline constexpr const char* kSortGroup = "sortGroup";            // the name list's eight sort keys
 
 const std::vector<MenuRow>& MainMenuRows();
 // The item of notation `format` (0 .. kNotationCount - 1).

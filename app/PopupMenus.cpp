@@ -20,6 +20,12 @@ MenuRow Item(const char* name, const char* caption, int tag = 0, bool checkable 
 
 MenuRow Separator(const char* name) { return Item(name, "-"); }
 
+MenuRow SortItem(const char* name, const char* caption, int key) {
+  MenuRow r = Item(name, caption, key, true);
+  r.group = kSortGroup;
+  return r;
+}
+
 std::vector<PopupMenu> Build() {
   return {
       {"pupColorPanel",
@@ -49,16 +55,16 @@ std::vector<PopupMenu> Build() {
        {
            Item("FindClosestColor1", "Find Closest Color"),
            Separator("N8"),
-           Item("SortbyName1", "Sort by Name", kSortByName, true),
+           SortItem("SortbyName1", "Sort by Name", kSortByName),
            Separator("N10"),
-           Item("SortbyHue1", "Sort by Hue", kSortByHue, true),
-           Item("SortbySaturation1", "Sort by Saturation", kSortBySaturation, true),
-           Item("SortbyValue1", "Sort by Value", kSortByValue, true),
+           SortItem("SortbyHue1", "Sort by Hue", kSortByHue),
+           SortItem("SortbySaturation1", "Sort by Saturation", kSortBySaturation),
+           SortItem("SortbyValue1", "Sort by Value", kSortByValue),
            Separator("N9"),
-           Item("SortbyRed1", "Sort by Red", kSortByRed, true),
-           Item("SortbyGreen1", "Sort by Green", kSortByGreen, true),
-           Item("SortbyBlue1", "Sort by Blue", kSortByBlue, true),
-           Item("SortbyBrightness1", "Sort by Brightness", kSortByBrightness, true),
+           SortItem("SortbyRed1", "Sort by Red", kSortByRed),
+           SortItem("SortbyGreen1", "Sort by Green", kSortByGreen),
+           SortItem("SortbyBlue1", "Sort by Blue", kSortByBlue),
+           SortItem("SortbyBrightness1", "Sort by Brightness", kSortByBrightness),
            Separator("N12"),
            Item("Showonlyhtmlcolors", "Show only HTML Colors", 8, true),
        }},

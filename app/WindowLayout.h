@@ -4,6 +4,8 @@
 // result, so every size here is tested without a display.
 #pragma once
 
+#include <array>
+
 #include "app/DesignGeometry.h"
 
 enum LayoutKind { kLayoutSmall = 0, kLayoutMedium = 1, kLayoutLarge = 2 };
@@ -60,6 +62,19 @@ struct LayoutState {
   // lower than their compact ones.
   int rowMove = 0;
 };
+
+// The controls a layout change moves by `rowMove`: the channel edits and
+// their labels, by design name.
+inline constexpr std::array<const char*, 12> kRowMoveControls = {
+    "edtRed", "edtGreen",      "edtBlue",  "lblRed", "lblGreen",      "lblBlue",
+    "edtHue", "edtSaturation", "edtValue", "lblHue", "lblSaturation", "lblValue"};
+// The controls `slidersShown` shows or hides: the pointer-position labels and
+// the six channel sliders, by design name.
+inline constexpr std::array<const char*, 10> kSliderRowControls = {
+    "lblX",          "lblY",         "lblXPos",
+    "lblYPos",       "ScrollBarRed", "ScrollBarGreen",
+    "ScrollBarBlue", "ScrollBarHue", "ScrollBarSaturation",
+    "ScrollBarValue"};
 
 // Arranges `st` for layout 0, 1 or 2 and sets oLayout; any other value only
 // updates myscalefactor and oLayout. Checking an item does not clear the

@@ -1,6 +1,7 @@
 // The window's tables: design geometry, menus, settings, the dialogs' designs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/MainMenu.h"
 #include "app/PopupMenus.h"
 #include "app/SettingsTable.h"
+#include "app/WindowLayout.h"
 #include "catalog/NameList.h"
 #include "color/ColorCode.h"
 #include "state/PaletteSlots.h"
@@ -192,6 +194,61 @@ TEST(PopupMenus, EachSortKeyHasOneCheckableItem) {
     }
   EXPECT_EQ(keys, (std::set<int>{kSortByName, kSortByHue, kSortBySaturation, kSortByValue, kSortByRed,
                                  kSortByGreen, kSortByBlue, kSortByBrightness}));
+}
+
+// A radio group is one choice among rows of one submenu: two or more rows,
+// all checkable or none, at most one marked at design, and a name no other
+// menu uses.
+TEST(MenuGroups, EachGroupIsOneChoiceWithinOneSubmenu) {
+  struct Group {
+    std::string menu, parent;
+    std::set<bool> checkable;
+    int rows = 0, checked = 0;
+  };
+  std::map<std::string, Group> groups;
+  auto add = [&](const std::string& menu, const MenuRow& r) {
+    if (r.group.empty()) return;
+    SCOPED_TRACE(r.name);
+    EXPECT_FALSE(r.isSeparator() || r.submenu);
+    const auto [it, first] = groups.try_emplace(r.group, Group{menu, r.parent});
+    EXPECT_EQ(it->second.menu, menu) << r.group << " spans two menus";
+    EXPECT_EQ(it->second.parent, r.parent) << r.group << " spans two submenus";
+    it->second.checkable.insert(r.checkable);
+    ++it->second.rows;
+    it->second.checked += r.checked ? 1 : 0;
+  };
+  for (const MenuRow& r : MainMenuRows()) add("pupMain", r);
+  for (const PopupMenu& menu : PopupMenus())
+    for (const MenuRow& r : menu.rows) add(menu.name, r);
+  for (const auto& [name, g] : groups) {
+    SCOPED_TRACE(name);
+    EXPECT_GE(g.rows, 2);
+    EXPECT_EQ(g.checkable.size(), 1u) << "checkable and plain rows mixed";
+    EXPECT_LE(g.checked, 1);
+  }
+  for (const char* name : {kLayoutGroup, kCrosshairGroup, kFormatGroup, kAveragingGroup, kSortGroup})
+    EXPECT_TRUE(groups.count(name)) << name;
+  EXPECT_EQ(groups.at(kFormatGroup).rows, kNotationCount);
+  EXPECT_EQ(groups.at(kSortGroup).rows, 8);
+}
+
+// The controls a layout change moves or hides are design controls of the
+// channel panels and the magnifier.
+TEST(WindowLayout, ControlListsNameDesignControls) {
+  std::set<std::string> moved;
+  for (const char* name : kRowMoveControls) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(moved.insert(name).second);
+    const std::string parent = DesignPlace(name).parent;
+    EXPECT_TRUE(parent == "pnlRGB" || parent == "pnlHSV") << parent;
+  }
+  std::set<std::string> hidden;
+  for (const char* name : kSliderRowControls) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(hidden.insert(name).second);
+    const std::string parent = DesignPlace(name).parent;
+    EXPECT_TRUE(parent == "pnlRGB" || parent == "pnlHSV" || parent == "pnlMagnifier") << parent;
+  }
 }
 
 TEST(DialogGeometry, ControlsNamedOnceAndPlacedInsideTheirDialog) {

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "DesktopFakes.h"
+#include "app/DialogGeometry.h"
 #include "platform/Http.h"
 #include "ui/fmCheckUpdate.h"
 
@@ -166,9 +167,9 @@ TEST_F(UpdateCheck, VerdictsAndDialog) {
     EXPECT_EQ(shown.linkVisible, row.newer);
     EXPECT_EQ(shown.newsVisible, row.newer);
     if (row.newer)
-      EXPECT_EQ(shown.height, TfrmCheckUpdate::kHeight);
+      EXPECT_EQ(shown.height, UpdateDialogDesign().height);
     else
-      EXPECT_EQ(shown.outerHeight, TfrmCheckUpdate::kUpToDateHeight);
+      EXPECT_EQ(shown.outerHeight, kUpToDateOuterHeight);
     EXPECT_EQ(shown.okBottomGap, 12);  // the OK button keeps to the bottom edge
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(desktop.dialogs.messages.empty());

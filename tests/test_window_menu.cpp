@@ -1,5 +1,8 @@
 // The main menu, the popup menus and the design geometry as the window
 // builds them.
+#include <QActionGroup>
+#include <map>
+
 #include "app/DesignGeometry.h"
 #include "app/MainMenu.h"
 #include "app/PopupMenus.h"
@@ -71,6 +74,37 @@ TEST_F(MainWindow, PopupMenusShowTheirTablesRows) {
       EXPECT_EQ(item->data().toInt(), row.tag);
       EXPECT_TRUE(item->isVisible());
     }
+  }
+}
+
+// The rows of a radio group are one exclusive QActionGroup: choosing a
+// checkable row, again or for the first time, leaves it the group's only mark.
+TEST_F(MainWindow, CheckingOneRowOfAGroupUnchecksTheOthers) {
+  std::map<std::string, std::vector<QAction*>> groups;
+  auto collect = [&](const std::vector<MenuRow>& rows) {
+    for (const MenuRow& r : rows)
+      if (!r.group.empty()) groups[r.group].push_back(action(r.name.c_str()));
+  };
+  collect(MainMenuRows());
+  for (const PopupMenu& menu : PopupMenus()) collect(menu.rows);
+  ASSERT_FALSE(groups.empty());
+  for (const auto& [name, items] : groups) {
+    SCOPED_TRACE(name);
+    QActionGroup* group = items.front()->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isExclusive());
+    EXPECT_EQ(group->actions().size(), static_cast<qsizetype>(items.size()));
+    for (QAction* item : items) {
+      EXPECT_EQ(item->actionGroup(), group) << item->objectName().toStdString();
+    }
+    if (!items.front()->isCheckable()) continue;  // a choice without marks
+    for (int pass = 0; pass < 2; ++pass)
+      for (QAction* chosen : items) {
+        SCOPED_TRACE(chosen->objectName().toStdString());
+        chosen->trigger();
+        for (QAction* item : items)
+          EXPECT_EQ(item->isChecked(), item == chosen) << item->objectName().toStdString();
+      }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/DialogGeometry.h"
 #include "platform/Dialogs.h"
 #include "platform/Http.h"
 #include "platform/ProgramIcon.h"
@@ -15,11 +16,18 @@
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+// A control's place in the dialog's design.
+QRect Place(const char* name) {
+  const DialogRect& r = DialogPlace(UpdateDialogDesign(), name);
+  return {r.left, r.top, r.width, r.height};
+}
+
+// A label sized to its text at its design place.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
-  label->move(left, top);
+  label->move(Place(name).topLeft());
   label->adjustSize();
   return label;
 }
@@ -32,36 +40,36 @@ void KeepRightOf(QLabel* value, const QLabel* caption) {
 }  // namespace
 
 TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDialog(owner), mWebsite(website) {
-  setObjectName(QStringLiteral("frmCheckUpdate"));
+  const DialogDesign& design = UpdateDialogDesign();
+  setObjectName(QLatin1String(design.name));
   platform::RegisterProgramPictures();
-  dialogsupport::MakeFixedDialog(this, QStringLiteral("Check For Tintwright Update"), kWidth, kHeight);
+  dialogsupport::MakeFixedDialog(this, QString::fromLatin1(design.caption), design.width, design.height);
   QFont face = font();
   face.setFamily(dialogsupport::FamilyOrDesktop(QStringLiteral("Segoe UI")));
   face.setPointSizeF(9);
   setFont(face);
 
-  lblCurrent = MakeLabel(this, "lblCurrent", 24, 16, QStringLiteral("You are currently using version"));
-  lblLatestVersion =
-      MakeLabel(this, "lblLatestVersion", 24, 40, QStringLiteral("Latest version found online :"));
-  lblVersion = MakeLabel(this, "lblVersion", 178, 40, QString());
-  lblText = MakeLabel(this, "lblText", 24, 64, QString());
-  lblnewfeatures = MakeLabel(this, "lblnewfeatures", 24, 88, QStringLiteral("New Features"));
-  lblFeatures = MakeLabel(this, "lblFeatures", 104, 88, QString());
+  lblCurrent = MakeLabel(this, "lblCurrent", QStringLiteral("You are currently using version"));
+  lblLatestVersion = MakeLabel(this, "lblLatestVersion", QStringLiteral("Latest version found online :"));
+  lblVersion = MakeLabel(this, "lblVersion", QString());
+  lblText = MakeLabel(this, "lblText", QString());
+  lblnewfeatures = MakeLabel(this, "lblnewfeatures", QStringLiteral("New Features"));
+  lblFeatures = MakeLabel(this, "lblFeatures", QString());
 
   lnkDownload = dialogsupport::MakeLinkLabel(this, "lnkDownload", QStringLiteral("Download new Version"),
                                              website, palette().color(QPalette::Highlight).name());
-  lnkDownload->move(24, 153);
+  lnkDownload->move(Place("lnkDownload").topLeft());
   lnkDownload->adjustSize();
   connect(lnkDownload, &QLabel::linkActivated, this, [this] { lnkDownloadLinkClick(); });
 
   Imageicon = new QLabel(this);
   Imageicon->setObjectName(QStringLiteral("Imageicon"));
-  Imageicon->setGeometry(359, 8, 48, 48);
+  Imageicon->setGeometry(Place("Imageicon"));
   Imageicon->setPixmap(platform::ProgramIcon().pixmap(48, 48));
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setGeometry(330, 165, 75, 25);
+  btnOK->setGeometry(Place("btnOK"));
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -98,7 +106,7 @@ void TfrmCheckUpdate::fitUpToDateHeight() {
   if (!mUpToDate) return;
   const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   const int frame = margins.top() + margins.bottom();
-  const int client = kUpToDateHeight - frame;
+  const int client = kUpToDateOuterHeight - frame;
   if (client == height()) return;
   btnOK->move(btnOK->x(), btnOK->y() + client - height());
   setFixedSize(width(), client);

@@ -1,5 +1,6 @@
 // The result of a version check: the running and the online version, the
 // verdict, the news and, when a newer version exists, a link to the web site.
+// Caption, size and places come from app/DialogGeometry.
 #pragma once
 
 #include <QDialog>
@@ -18,12 +19,6 @@ class TfrmCheckUpdate : public QDialog {
   Q_OBJECT
 
  public:
-  // Design size of the client area.
-  static constexpr int kWidth = 415;
-  static constexpr int kHeight = 202;
-  // Outer height when the program is up to date.
-  static constexpr int kUpToDateHeight = 170;
-
   TfrmCheckUpdate(QWidget* owner, const QString& website);
 
   // Shows the outcome of a check for the running version `running`.

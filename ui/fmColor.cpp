@@ -20,6 +20,9 @@
 #include "platform/SettingsStore.h"
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
+#include "ui/views/Commands.h"
+#include "ui/views/LayoutView.h"
+#include "ui/views/WindowBehaviour.h"
 
 // ---------------------------------------------------------------------------
 // Creation.
@@ -41,7 +44,13 @@ TfrmColorPick::TfrmColorPick(QWidget* parent)
   swatch.textFont.setBold(kDefaultFontBold);
 
   buildControls();
-  buildMenus();
+  menus = std::make_unique<MainMenuView>(
+      MainMenuView::Context{*this, [this](const std::function<void()>& handler) { guarded(handler); }});
+  menus->build();
+  UseAlphaChannels1 = menuItem("UseAlphaChannels1");
+  UpperCaseColorCodes1 = menuItem("UpperCaseColorCodes1");
+  UseText = menuItem("UseText");
+  StayinSystemTray1 = menuItem("StayinSystemTray1");
   buildChannels();
   buildCodePanel();
   buildSwatch();
@@ -50,12 +59,12 @@ TfrmColorPick::TfrmColorPick(QWidget* parent)
   buildNamesGroup();
   buildGrabGroup();
   buildViewsGroup();
-  buildCommandsGroup();
+  buildWindowViews();
   setFixedSize(kDesignClientWidth, kDesignClientHeight);
 
   model.addListener([this](const ColorState& state, ColorSource source) { render(state, source); });
   FormCreate();
-  installShortcutRouter();
+  menus->installShortcutRouter();
 }
 
 TfrmColorPick::~TfrmColorPick() {
@@ -63,7 +72,33 @@ TfrmColorPick::~TfrmColorPick() {
   // must not reach its input rules any more.
   for (const auto& route : mInputRoutes) const_cast<QObject*>(route.first)->removeEventFilter(this);
   mInputRoutes.clear();
-  mShortcutRouter.reset();
+  menus->removeShortcutRouter();
+}
+
+void TfrmColorPick::buildWindowViews() {
+  layouts = std::make_unique<LayoutView>(LayoutView::Context{
+      *this, *menus, model, oLayout,
+      [this] {
+        views.wheel.Resize(imgColorWheel->deviceSize().width(), imgColorWheel->deviceSize().height());
+      },
+      [this] { UpdateCircle(); }, [this] { behaviour->placeOnScreen(); }});
+  layouts->build();
+  behaviour = std::make_unique<WindowBehaviour>(WindowBehaviour::Context{
+      *this, *menus,
+      [this](QObject* target, std::function<bool(QEvent*)> route) { routeInput(target, std::move(route)); },
+      [this] { create(); }, [this] { keepOnScreen(); }, [this] { screenScaleChanged(); }});
+  behaviour->build();
+  commands = std::make_unique<Commands>(Commands::Context{*this, *menus, *mStore, version, oCheckNewVersion});
+  commands->build();
+}
+
+void TfrmColorPick::screenScaleChanged() {
+  repaintSwatch();
+  views.wheel.Resize(imgColorWheel->deviceSize().width(), imgColorWheel->deviceSize().height());
+  cVal = -1;
+  UpdateRGBRectangles();
+  UpdateHSVRectangles();
+  UpdateCircle();
 }
 
 void TfrmColorPick::buildControls() {
@@ -110,7 +145,6 @@ void TfrmColorPick::buildControls() {
   btnClose = tool("btnClose", "Close", Glyph::Close, ink);
   btnUndo = tool("btnUndo", "Undo Color Change", Glyph::Undo, ink);
   btnRedo = tool("btnRedo", "Redo Color Change", Glyph::Redo, ink);
-  connect(btnOptions, &QToolButton::clicked, this, [this] { btnOptionsClick(); });
   connect(btnClose, &QToolButton::clicked, this, [this] { btnCloseClick(); });
 }
 
@@ -157,10 +191,12 @@ void TfrmColorPick::FormCreate() {
   setWindowTitle(QStringLiteral("Tintwright ") + version);
   readNamedSettings();
   oLayout = 2;
-  viewsFormCreate();     // design sizes, the stored layout, title bar, gradient bars' start pictures
-  namesFormCreate();     // name-list item height, palette name, the "Color List" copies
-  grabFormCreate();      // eyedropper cursor
-  commandsFormCreate();  // "Run on Startup" mark
+  layouts->formCreate(life.storedLayout);  // design sizes, the stored layout
+  behaviour->formCreate();                 // title bar
+  viewsFormCreate();                       // gradient bars' start pictures
+  namesFormCreate();                       // name-list item height, palette name, the "Color List" copies
+  grabFormCreate();                        // eyedropper cursor
+  commands->formCreate();                  // "Run on Startup" mark
 }
 
 // ---------------------------------------------------------------------------
@@ -168,12 +204,12 @@ void TfrmColorPick::FormCreate() {
 
 void TfrmColorPick::setVisible(bool visible) {
   if (visible && !life.restored) restoreStoredProperties();
-  if (visible && !titleShown()) {
+  if (visible && !behaviour->titleShown()) {
     create();
-    askForFrame();
+    behaviour->askForFrame();
   }
   QWidget::setVisible(visible);
-  if (visible) askForFrame();
+  if (visible) behaviour->askForFrame();
   if (visible && !life.shownOnce) {
     life.shownOnce = true;
     FormShow();
@@ -184,14 +220,14 @@ void TfrmColorPick::FormShow() {
   AllowClose = !StayinSystemTray1->isChecked() || life.forcedAllowClose;
   namesFormShow();  // fills the name list before the first render selects in it
   render(model.state(), ColorSource::Start);
-  grabFormShow();   // crosshair and averaging from their marks, grab button picture
-  viewsFormShow();  // stay on top
+  grabFormShow();         // crosshair and averaging from their marks, grab button picture
+  behaviour->formShow();  // stay on top
   if (!paramcolor.isEmpty()) applyParamColor();
   UseTextinColorFrame1->setChecked(UseText->isChecked());
   repaintSwatch();
   if (const QString notice = mStore->startNotice(); !notice.isEmpty())
     platform::ShowMessage(this, notice, platform::MessageKind::Warning);
-  commandsFormShow();  // the version check at start
+  commands->formShow();  // the version check at start
 }
 
 void TfrmColorPick::applyParamColor() {
@@ -223,7 +259,7 @@ void TfrmColorPick::closeEvent(QCloseEvent* event) {
   life.closing = true;
   if (life.restored) saveStoredProperties();
   FormClose();
-  endVersionCheck();
+  commands->endVersionCheck();
   event->accept();
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
@@ -271,6 +307,4 @@ void TfrmColorPick::StayinSystemTray1Click() {
   AllowClose = !StayinSystemTray1->isChecked() || life.forcedAllowClose;
 }
 
-void TfrmColorPick::btnOptionsClick() { pupMain->popup(QCursor::pos()); }
-
-void TfrmColorPick::contextMenuEvent(QContextMenuEvent* event) { pupMain->popup(event->globalPos()); }
+void TfrmColorPick::contextMenuEvent(QContextMenuEvent* event) { menus->popup(event->globalPos()); }

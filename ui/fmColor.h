@@ -3,9 +3,10 @@
 // the window answers each change with one render. The arithmetic lives in
 // the platform-free core (color/, state/, widgets/, app/).
 //
-// One class, its member functions spread over ui/fm*.cpp by concern; each
-// section below names the file that defines it (docs/ARCHITECTURE.md, "How to
-// add a feature to the window").
+// The composition root of the views under ui/views/, and the features not
+// yet moved there, spread over ui/fm*.cpp by concern; each section below
+// names the file that defines it (docs/ARCHITECTURE.md, "How to add a
+// feature to the window").
 #pragma once
 
 #include <QFont>
@@ -24,6 +25,7 @@
 #include "state/ColorModel.h"
 #include "state/PaletteSlots.h"
 #include "ui/ViewsState.h"
+#include "ui/views/MainMenuView.h"
 #include "widgets/MouseWheelStep.h"
 
 class QAction;
@@ -43,7 +45,10 @@ class ColorPortal;
 class SettingsStore;
 }  // namespace platform
 
+class Commands;
 class ImageView;
+class LayoutView;
+class WindowBehaviour;
 class DisplayCombo;
 class TNameListBox;
 class QWheelEvent;
@@ -67,7 +72,7 @@ class TfrmColorPick : public QWidget {
   TColor textColor() const { return swatch.textColor; }
   const QString& displayText() const { return swatch.displayText; }
   const TColorHistory& history() const { return model.history(); }
-  QMenu* mainMenu() const { return pupMain; }
+  QMenu* mainMenu() const { return menus->menu(); }
 
   // The colour code of `colour` in the selected notation, case and alpha.
   QString getcolorstring(TColor colour) const;
@@ -91,11 +96,9 @@ class TfrmColorPick : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  friend class ShortcutRouter;
-
   void buildControls();  // the panels and the plain parts of the design
   // ===========================================================================
-  // Building blocks shared by every Part (fmColor.cpp, fmMenu.cpp).
+  // Building blocks shared by every Part (fmColor.cpp, ui/views/MainMenuView.h).
 
   // Creates a control of the design: named `name`, child of the panel the
   // geometry table names as its parent, placed at its design rectangle.
@@ -107,27 +110,17 @@ class TfrmColorPick : public QWidget {
   // Runs a handler; an error nobody else caught goes to the general error report.
   void guarded(const std::function<void()>& handler);
 
-  // The main menu, built from its table (app/MainMenu.h). bindMenu attaches a
-  // command to a row, always inside the general error report, and shows the
-  // row; rows without a command stay hidden.
-  void buildMenus();
-  void bindMenu(const char* name, std::function<void()> handler);
-  QAction* menuItem(const char* name) const;
-  QMenu* submenu(const char* name) const;
-  // A popup menu built from its rows in app/PopupMenus: every item named,
-  // captioned, checkable and tagged as its row says, and bound to the command
-  // `commandOf` gives for it (run inside the general error report). A row
-  // without a command throws.
+  // The menus and their commands (ui/views/MainMenuView.h).
+  void bindMenu(const char* name, std::function<void()> handler) {
+    menus->bindMenu(name, std::move(handler));
+  }
+  QAction* menuItem(const char* name) const { return menus->menuItem(name); }
+  QMenu* submenu(const char* name) const { return menus->submenu(name); }
   QMenu* buildPopupMenu(const char* name,
-                        const std::function<std::function<void()>(QAction* item)>& commandOf);
-  // Shows a submenu when it holds a visible item and a separator when visible
-  // items lie on both sides of it.
-  void refreshMenu();
-  // Depth first in menu order over the items shown; the first one with the
-  // combination wins.
-  QAction* findMenuShortcut(const QKeySequence& keys) const;
-  bool dispatchShortcut(QObject* watched, QEvent* event);
-  void installShortcutRouter();
+                        const std::function<std::function<void()>(QAction* item)>& commandOf) {
+    return menus->buildPopupMenu(name, commandOf);
+  }
+  void refreshMenu() { menus->refreshMenu(); }
 
   // Extra input rules for one control, found by identity: `route` sees every
   // event of `target` first and returns true to consume it.
@@ -143,7 +136,6 @@ class TfrmColorPick : public QWidget {
   bool alphamode = true;
   int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
   bool mousedownflag = false;  // a left-button drag on the wheel or the magnifier is under way
-  bool showtitle = true;
 
   // ===========================================================================
   // Hub and channel controls (fmHub.cpp, fmChannels.cpp).
@@ -227,7 +219,7 @@ class TfrmColorPick : public QWidget {
   void saveStoredProperties();
   void restorePlacement();
   QRect outerRect() const;
-  void keepOnScreen();
+  void keepOnScreen();  // the whole window inside the screen's available area
   // A stored property's value as restored (or as a Part last set it); saved at close.
   QVariant storedProperty(const char* name) const;
   void setStoredProperty(const char* name, const QVariant& value);
@@ -235,7 +227,6 @@ class TfrmColorPick : public QWidget {
   void StayinSystemTray1Click();
   void Exit1Click();
   void btnCloseClick();
-  void btnOptionsClick();
   void hideToTray();
 
   // ===========================================================================
@@ -362,11 +353,9 @@ class TfrmColorPick : public QWidget {
   void imgMagnifierMouseUp();
 
   // ===========================================================================
-  // Gradient bars, colour wheel, layouts and window behaviour (fmWheelBars.cpp,
-  // fmLayout.cpp, fmWindow.cpp).
+  // Gradient bars and colour wheel (fmWheelBars.cpp).
   void buildViewsGroup();
   void viewsFormCreate();
-  void viewsFormShow();  // after the first render
   // Render step when the colour really changed; drawn from the model.
   void UpdateRGBRectangles();
   void UpdateHSVRectangles();
@@ -374,59 +363,20 @@ class TfrmColorPick : public QWidget {
 
   ViewsState views;
 
-  // Gradient bars and wheel (fmWheelBars.cpp).
   void PaintInitialBars();
   void UpdateHueSaturationfromMouse(int X, int Y, ColorSource source);
   bool wheelInput(QEvent* event);
-  // Layouts (fmLayout.cpp). Outer sizes are the client area plus the design's
-  // frame, whatever frame the desktop draws.
-  QSize outerSize() const;
-  void setOuterSize(int outerWidth, int outerHeight);
-  void buildLayouts();
-  void recordCreationSizes();
-  void applyStoredLayout(int stored);
-  void showLayoutChecks();
-  void ChangeLayout(int mLayout);
-  void Small1Click(int tag);
-  // Window behaviour (fmWindow.cpp).
-  void buildWindowBehaviour();
-  Qt::WindowFlags wantedFlags(bool title, bool onTop) const;
-  bool titleShown() const;
-  void askForFrame();
-  bool stayOnTop() const;
-  void applyWindowFlags(Qt::WindowFlags flags);
-  void watchPlacement(QEvent* event);
-  void HideTitlebar();
-  void ShowTitlebar();
-  void ShowHideTitlebar1Click();
-  void SetStayOnTop(bool OnTop);
-  void AlwaysonTop1Click();
-  bool FormMouseDown(QWidget* part, QEvent* event);
-  void WMDpiChanged();
 
   // ===========================================================================
-  // Menu commands, autostart, help, update check and about (fmCommands.cpp,
-  // fmCheckUpdate.*, fmabout.*).
-  void buildCommandsGroup();
-  void commandsFormCreate();
-  void commandsFormShow();  // last step of the first showing
-  struct CommandsState {
-    QString website;                         // the maker's web site
-    QString updateBase;                      // where the version file lies below
-    std::unique_ptr<QObject> firstExposure;  // starts the check at start once the window is on screen
-    std::unique_ptr<QObject> check;          // the last version check, until the next one or the end
-  };
-  CommandsState commands;
-  void RunonStartup1Click();
-  void CheckforNewVersiononStartup1Click();
-  void VisitDuskmoorSoftwareWebsite1Click();
-  void mnuCheckUpdateClick();
-  void ShowHelpfile1Click();
-  void AboutTintwright1Click();
-  // Starts one version check (fmCheckUpdate.h).
-  void CheckNewVersion(bool Silent, bool Showform);
-  // Ends a check under way at once, without a word (closing for good).
-  void endVersionCheck();
+  // Menus, layouts, window behaviour and the commands of their own
+  // (ui/views/). Built in this order; destroyed in reverse.
+  std::unique_ptr<MainMenuView> menus;
+  std::unique_ptr<LayoutView> layouts;
+  std::unique_ptr<WindowBehaviour> behaviour;
+  std::unique_ptr<Commands> commands;
+  void buildWindowViews();  // layouts, window behaviour and commands
+  // The screen's scaling changed: the swatch, the bars and the wheel anew.
+  void screenScaleChanged();
 
   // ===========================================================================
   // Controls, named as in the design.
@@ -464,12 +414,8 @@ class TfrmColorPick : public QWidget {
 
   // Menus. Items of pupMain are found by name with menuItem(); the ones the
   // built Parts use most are kept here as well.
-  QMenu* pupMain = nullptr;
   QMenu* pupColorPanel = nullptr;
-  std::map<std::string, QAction*> mMenuItems;
-  std::map<std::string, QMenu*> mSubmenus;
   std::multimap<const QObject*, std::function<bool(QEvent*)>> mInputRoutes;
-  std::unique_ptr<QObject> mShortcutRouter;
   QAction* UseAlphaChannels1 = nullptr;
   QAction* UpperCaseColorCodes1 = nullptr;
   QAction* UseText = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/DisplayCombo.h"
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
+#include "ui/views/WindowBehaviour.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void TfrmColorPick::readNamedSettings() {
   life.storedLayout = mStore->readInteger(Name(setting::kLayout), NamedSetting(setting::kLayout).defaultInt);
   oCheckNewVersion = ReadBool(*mStore, setting::kCheckNewVersion);
   menuItem("CheckforNewVersiononStartup1")->setChecked(oCheckNewVersion);
-  showtitle = ReadBool(*mStore, setting::kShowTitle);
+  behaviour->showtitle = ReadBool(*mStore, setting::kShowTitle);
   pal.palette.restore(pal.palette.colors(),
                       mStore->readString(Name(setting::kPaletteName), QString()).toStdString());
   pal.folder = mStore->readString(Name(setting::kPaletteFolder), QString());
@@ -58,7 +59,7 @@ void TfrmColorPick::readNamedSettings() {
 void TfrmColorPick::FormClose() {
   mStore->writeString(Name(setting::kPaletteName), QString::fromStdString(pal.palette.nameToKeep()));
   mStore->writeString(Name(setting::kPaletteFolder), pal.folder);
-  mStore->writeBool(Name(setting::kShowTitle), showtitle);
+  mStore->writeBool(Name(setting::kShowTitle), behaviour->showtitle);
   mStore->writeBool(Name(setting::kUpperCase), UseUpperCase);
   mStore->writeBool(Name(setting::kAlphaMode), alphamode);
   mStore->writeBool(Name(setting::kCheckNewVersion), oCheckNewVersion);
@@ -146,8 +147,7 @@ void TfrmColorPick::restorePlacement() {
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
-  views.placing = true;
-  keepOnScreen();
+  behaviour->placeOnScreen();
 }
 
 // The outer rectangle: the window manager's frame once the window is on
@@ -157,7 +157,7 @@ void TfrmColorPick::restorePlacement() {
 QRect TfrmColorPick::outerRect() const {
   if (isVisible() && windowHandle() != nullptr && windowHandle()->isExposed())
     return windowHandle()->frameGeometry();
-  const QSize frame = titleShown() ? QSize(kDesignFrameWidth, kDesignFrameHeight) : QSize(2, 2);
+  const QSize frame = behaviour->titleShown() ? QSize(kDesignFrameWidth, kDesignFrameHeight) : QSize(2, 2);
   return QRect(pos(), size() + frame);
 }
 

@@ -26,20 +26,9 @@ PixelBuffer& SizedTo(PixelBuffer& buffer, const ImageView* image) {
 
 void TfrmColorPick::buildViewsGroup() {
   routeInput(imgColorWheel, [this](QEvent* event) { return wheelInput(event); });
-  buildLayouts();
-  buildWindowBehaviour();
 }
 
-void TfrmColorPick::viewsFormCreate() {
-  recordCreationSizes();
-  applyStoredLayout(life.storedLayout);
-  if (!showtitle) HideTitlebar();
-  PaintInitialBars();
-}
-
-void TfrmColorPick::viewsFormShow() {
-  if (QAction* onTop = menuItem("AlwaysonTop1")) SetStayOnTop(onTop->isChecked());
-}
+void TfrmColorPick::viewsFormCreate() { PaintInitialBars(); }
 
 void TfrmColorPick::PaintInitialBars() {
   // Before any colour is applied every bar shows a ramp of the hue bar's size.

@@ -1,34 +1,61 @@
-// The main menu pupMain and the popup menus, built from their tables, and
-// the window's shortcut dispatch.
+#include "ui/views/MainMenuView.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QToolButton>
+#include <stdexcept>
 
 #include "app/MainMenu.h"
 #include "app/PopupMenus.h"
-#include "ui/fmColor.h"
+
+namespace {
 
 // Sees every key of the program first; only keys for the main window go on
 // to its shortcut dispatch.
 class ShortcutRouter : public QObject {
  public:
-  explicit ShortcutRouter(TfrmColorPick* window) : window_(window) {}
+  explicit ShortcutRouter(MainMenuView* menus) : menus_(menus) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride)
-      return window_->dispatchShortcut(watched, event);
+      return menus_->dispatchShortcut(watched, event);
     return false;
   }
 
  private:
-  TfrmColorPick* window_;
+  MainMenuView* menus_;
 };
 
-void TfrmColorPick::buildMenus() {
-  pupMain = new QMenu(this);
+}  // namespace
+
+MainMenuView::MainMenuView(Context context) : ctx(std::move(context)) {}
+
+MainMenuView::~MainMenuView() = default;
+
+QAction* MainMenuView::makeItem(const MenuRow& row) {
+  auto* action = new QAction(QString::fromStdString(row.caption), &ctx.window);
+  action->setCheckable(row.checkable);
+  action->setChecked(row.checked);
+  if (!row.group.empty()) {
+    QActionGroup*& group = mGroups[row.group];
+    if (!group) {
+      group = new QActionGroup(&ctx.window);
+      group->setObjectName(QString::fromStdString(row.group));
+      group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    group->addAction(action);
+  }
+  return action;
+}
+
+void MainMenuView::build() {
+  pupMain = new QMenu(&ctx.window);
   pupMain->setObjectName(QStringLiteral("pupMain"));
   mSubmenus[""] = pupMain;
   for (const MenuRow& row : MainMenuRows()) {
@@ -43,14 +70,12 @@ void TfrmColorPick::buildMenus() {
       mSubmenus[row.name] = sub;
       action = sub->menuAction();
     } else {
-      action = new QAction(QString::fromStdString(row.caption), this);
+      action = makeItem(row);
       if (!row.shortcut.empty()) {
         action->setShortcut(QKeySequence(QString::fromStdString(row.shortcut)));
         // Dispatched by the window itself, in menu order (dispatchShortcut).
         action->setShortcutContext(Qt::WidgetShortcut);
       }
-      action->setCheckable(row.checkable);
-      action->setChecked(row.checked);
       action->setVisible(false);  // until a command is bound to it
       menu->addAction(action);
     }
@@ -58,33 +83,40 @@ void TfrmColorPick::buildMenus() {
     action->setData(row.tag);
     mMenuItems[row.name] = action;
   }
-  UseAlphaChannels1 = menuItem("UseAlphaChannels1");
-  UpperCaseColorCodes1 = menuItem("UpperCaseColorCodes1");
-  UseText = menuItem("UseText");
-  StayinSystemTray1 = menuItem("StayinSystemTray1");
   refreshMenu();
+  auto* options = ctx.window.findChild<QToolButton*>(QStringLiteral("btnOptions"));
+  if (!options) throw std::logic_error("btnOptions is built after the main menu");
+  QObject::connect(options, &QToolButton::clicked, pupMain, [this] { popup(QCursor::pos()); });
 }
 
-QAction* TfrmColorPick::menuItem(const char* name) const {
+void MainMenuView::popup(const QPoint& where) { pupMain->popup(where); }
+
+QAction* MainMenuView::menuItem(const char* name) const {
   const auto it = mMenuItems.find(name);
   if (it == mMenuItems.end()) throw std::logic_error(std::string("no menu item ") + name);
   return it->second;
 }
 
-QMenu* TfrmColorPick::submenu(const char* name) const {
+QMenu* MainMenuView::submenu(const char* name) const {
   const auto it = mSubmenus.find(name);
   if (it == mSubmenus.end()) throw std::logic_error(std::string("no submenu ") + name);
   return it->second;
 }
 
-void TfrmColorPick::bindMenu(const char* name, std::function<void()> handler) {
+QActionGroup* MainMenuView::group(const std::string& group) const {
+  const auto it = mGroups.find(group);
+  return it == mGroups.end() ? nullptr : it->second;
+}
+
+void MainMenuView::bindMenu(const char* name, std::function<void()> handler) {
   QAction* action = menuItem(name);
-  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] { guarded(handler); });
+  QObject::connect(action, &QAction::triggered, &ctx.window,
+                   [this, handler = std::move(handler)] { ctx.guarded(handler); });
   action->setVisible(true);
   refreshMenu();
 }
 
-void TfrmColorPick::refreshMenu() {
+void MainMenuView::refreshMenu() {
   // Returns whether `menu` shows anything.
   std::function<bool(QMenu*)> refresh = [&](QMenu* menu) {
     const QList<QAction*> actions = menu->actions();
@@ -109,7 +141,7 @@ void TfrmColorPick::refreshMenu() {
   refresh(pupMain);
 }
 
-QAction* TfrmColorPick::findMenuShortcut(const QKeySequence& keys) const {
+QAction* MainMenuView::findMenuShortcut(const QKeySequence& keys) const {
   std::function<QAction*(const QMenu*)> walk = [&](const QMenu* menu) -> QAction* {
     for (QAction* a : menu->actions()) {
       if (!a->isVisible() || a->isSeparator()) continue;
@@ -124,9 +156,9 @@ QAction* TfrmColorPick::findMenuShortcut(const QKeySequence& keys) const {
   return walk(pupMain);
 }
 
-bool TfrmColorPick::dispatchShortcut(QObject* watched, QEvent* event) {
+bool MainMenuView::dispatchShortcut(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return false;
+  if (!widget || widget->window() != &ctx.window) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_unknown || key->key() == 0) return false;
   const Qt::KeyboardModifiers mods =
@@ -140,23 +172,23 @@ bool TfrmColorPick::dispatchShortcut(QObject* watched, QEvent* event) {
   return true;
 }
 
-void TfrmColorPick::installShortcutRouter() {
+void MainMenuView::installShortcutRouter() {
   mShortcutRouter = std::make_unique<ShortcutRouter>(this);
   qApp->installEventFilter(mShortcutRouter.get());
 }
 
-QMenu* TfrmColorPick::buildPopupMenu(const char* name,
-                                     const std::function<std::function<void()>(QAction* item)>& commandOf) {
-  auto* menu = new QMenu(this);
+void MainMenuView::removeShortcutRouter() { mShortcutRouter.reset(); }
+
+QMenu* MainMenuView::buildPopupMenu(const char* name,
+                                    const std::function<std::function<void()>(QAction* item)>& commandOf) {
+  auto* menu = new QMenu(&ctx.window);
   menu->setObjectName(QLatin1String(name));
   for (const MenuRow& row : FindPopupMenu(name).rows) {
     QAction* item = nullptr;
     if (row.isSeparator()) {
       item = menu->addSeparator();
     } else {
-      item = new QAction(QString::fromStdString(row.caption), this);
-      item->setCheckable(row.checkable);
-      item->setChecked(row.checked);
+      item = makeItem(row);
       menu->addAction(item);
     }
     item->setObjectName(QString::fromStdString(row.name));
@@ -164,7 +196,8 @@ QMenu* TfrmColorPick::buildPopupMenu(const char* name,
     if (row.isSeparator()) continue;
     std::function<void()> command = commandOf(item);
     if (!command) throw std::logic_error("no command for " + row.name);
-    connect(item, &QAction::triggered, this, [this, command = std::move(command)] { guarded(command); });
+    QObject::connect(item, &QAction::triggered, &ctx.window,
+                     [this, command = std::move(command)] { ctx.guarded(command); });
   }
   return menu;
 }
