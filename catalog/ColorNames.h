@@ -6,13 +6,15 @@
 #pragma once
 
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "color/HSVLibrary.h"
 
+// An entry names static text: the catalogue's tables live as long as the
+// program, so sorted copies of the list never copy a name.
 struct RColor {
-  std::u16string Name;
+  std::u16string_view Name;
   TColor Value;  // 0x00BBGGRR, top byte always 0
 };
 
@@ -21,7 +23,7 @@ using TRColorArray = std::vector<RColor>;
 constexpr int kDescriptiveColorCount = 1417;
 constexpr int kHTMLColorCount = 139;
 
-// Entries in table order. The first call builds the strings; later calls are free.
+// Entries in table order. The first call builds the table; later calls are free.
 std::span<const RColor> DescriptiveColors();
 std::span<const RColor> HTMLColors();
 

@@ -125,16 +125,28 @@ TEST(AboutBox, ClosingRunsFormCloseOnce) {
 
 namespace {
 
-// The notification area and the dialogs draw the icon without an SVG plugin.
+// The notification area and the dialogs draw the icon without an SVG plugin,
+// the window manager gets it in the sizes up to 64, and a dialog's picture
+// is sharp on a scaled screen.
 TEST(ProgramIcon, EverySizeDraws) {
   const QIcon icon = platform::ProgramIcon();
   ASSERT_FALSE(icon.isNull());
-  for (int size : {16, 22, 32, 48, 128}) {
+  EXPECT_EQ(icon.availableSizes().size(), 6);
+  for (const QSize& size : icon.availableSizes()) EXPECT_LE(size.width(), 64);
+  for (int size : {16, 22, 32, 48, 64}) {
     SCOPED_TRACE(size);
     const QPixmap pixmap = icon.pixmap(size, size);
     ASSERT_FALSE(pixmap.isNull());
     EXPECT_EQ(pixmap.size(), QSize(size, size));
     EXPECT_GT(qAlpha(pixmap.toImage().pixel(size / 2, size / 2)), 0);
+  }
+  for (const qreal ratio : {1.0, 1.5, 2.0, 6.0}) {
+    SCOPED_TRACE(ratio);
+    const QPixmap picture = platform::ProgramPicture(48, ratio);
+    const int pixels = qRound(48 * ratio);
+    EXPECT_EQ(picture.size(), QSize(pixels, pixels));
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_GT(qAlpha(picture.toImage().pixel(pixels / 2, pixels / 2)), 0);
   }
 }
 

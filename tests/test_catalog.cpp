@@ -14,7 +14,7 @@ namespace {
 // #RRGGBB as a TColor.
 constexpr TColor Rgb(unsigned rgb) { return RGBToColor(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-std::string Ascii(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+std::string Ascii(std::u16string_view s) { return std::string(s.begin(), s.end()); }
 
 std::vector<std::string> Names(const TRColorArray& list, std::size_t from, std::size_t count) {
   std::vector<std::string> out;

@@ -23,7 +23,7 @@ class NamesWindow : public MainWindow {
   TNameListBox* list() const { return find<TNameListBox>("cbxColors"); }
   QString selectedName() const {
     const int i = list()->currentIndex();
-    return i < 0 ? QString() : QString::fromStdU16String(list()->items()[i].Name);
+    return i < 0 ? QString() : QStringView(list()->items()[i].Name).toString();
   }
   void pick(int index) {
     list()->setCurrentIndex(index);

@@ -37,7 +37,7 @@ int TNameListModel::rowCount(const QModelIndex& parent) const {
 QVariant TNameListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(items_.size())) return {};
   const RColor& item = items_[static_cast<std::size_t>(index.row())];
-  if (role == Qt::DisplayRole) return QString::fromStdU16String(item.Name);
+  if (role == Qt::DisplayRole) return QStringView(item.Name).toString();
   if (role == kValueRole) return item.Value;
   return {};
 }
@@ -91,7 +91,7 @@ void TNameListBox::drawItem(QPainter& p, const QRect& r, int listLeft, int row, 
   p.fillRect(swatch, ToQColor(item.Value));
   p.setPen(selected ? pal.highlightedText().color() : pal.text().color());
   const QRect text(r.left() + w + 2, r.top() + 1, r.width() - w - 2, r.height() - 1);
-  p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdU16String(item.Name));
+  p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QStringView(item.Name).toString());
 }
 
 void TNameListBox::paintEvent(QPaintEvent*) {

@@ -65,7 +65,7 @@ TfrmCheckUpdate::TfrmCheckUpdate(QWidget* owner, const QString& website) : QDial
   Imageicon = new QLabel(this);
   Imageicon->setObjectName(QStringLiteral("Imageicon"));
   Imageicon->setGeometry(Place("Imageicon"));
-  Imageicon->setPixmap(platform::ProgramIcon().pixmap(48, 48));
+  Imageicon->setPixmap(platform::ProgramPicture(48, devicePixelRatioF()));
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnOK->setObjectName(QStringLiteral("btnOK"));

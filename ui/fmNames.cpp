@@ -48,7 +48,7 @@ void TfrmColorPick::synclistselection() {
   const int found = SyncListSelection(cbxColors->items(), current, currentColor());
   if (found >= 0 && found == current) return;  // already there: the hint stays
   cbxColors->setCurrentIndex(found);
-  cbxColors->setToolTip(found >= 0 ? QString::fromStdU16String(cbxColors->items()[found].Name) : QString());
+  cbxColors->setToolTip(found >= 0 ? QStringView(cbxColors->items()[found].Name).toString() : QString());
 }
 
 // ---------------------------------------------------------------------------

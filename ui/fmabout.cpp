@@ -63,13 +63,13 @@ TfrmAbout::TfrmAbout(QWidget* owner, const QString& version, const QString& webs
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setGeometry(Place("imgLogo"));
   imgLogo->setAlignment(Qt::AlignCenter);
-  imgLogo->setPixmap(QPixmap(QStringLiteral(":/icons/256.png"))
+  imgLogo->setPixmap(QPixmap::fromImage(platform::ReadBuiltInPng(QStringLiteral(":/icons/256.png")))
                          .scaled(imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
   Imageicon = new QLabel(this);
   Imageicon->setObjectName(QStringLiteral("Imageicon"));
   Imageicon->setGeometry(Place("Imageicon"));
-  Imageicon->setPixmap(platform::ProgramIcon().pixmap(48, 48));
+  Imageicon->setPixmap(platform::ProgramPicture(48, devicePixelRatioF()));
 
   lblAppName = MakeLabel(this, "lblAppName", QString(), Qt::AlignHCenter);
   SetFace(lblAppName, "Arial Black", 27, false);
