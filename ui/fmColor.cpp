@@ -20,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
+#include "ui/views/GrabView.h"
 
 // ---------------------------------------------------------------------------
 // Creation.
@@ -159,7 +160,6 @@ void TfrmColorPick::FormCreate() {
   oLayout = 2;
   viewsFormCreate();     // design sizes, the stored layout, title bar, gradient bars' start pictures
   namesFormCreate();     // name-list item height, palette name, the "Color List" copies
-  grabFormCreate();      // eyedropper cursor
   commandsFormCreate();  // "Run on Startup" mark
 }
 
