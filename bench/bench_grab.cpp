@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "app/SettingsTable.h"
+#include "platform/Screen.h"
 #include "platform/SettingsStore.h"
 #include "ui/fmColor.h"
 
@@ -32,6 +33,21 @@ double CpuSeconds() {
   return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
+
+// The real desktop, with the grab's button held: the press comes from QTest,
+// which the X server never sees, so the real screen would report every
+// button up and the first step would end the grab as a lost release.
+class HeldButtonScreen : public platform::ScreenProvider {
+ public:
+  explicit HeldButtonScreen(platform::ScreenProvider& real) : real_(real) {}
+  PixelBuffer capture(int x, int y, int w, int h) override { return real_.capture(x, y, w, h); }
+  QPoint cursorPos() override { return real_.cursorPos(); }
+  void setApplicationCursor(const QCursor* cursor) override { real_.setApplicationCursor(cursor); }
+  Qt::MouseButtons buttons() override { return Qt::LeftButton; }
+
+ private:
+  platform::ScreenProvider& real_;
+};
 
 // Holds btnGrab down for the whole benchmark; each iteration is one tick.
 class Grab {
@@ -50,6 +66,8 @@ class Grab {
     QTimerEvent event(timer_->timerId());
     QCoreApplication::sendEvent(timer_, &event);
   }
+  // 1 while the grab still runs: the figures are real steps.
+  double running() const { return timer_->isActive() ? 1 : 0; }
 
  private:
   QToolButton* button_;
@@ -65,6 +83,7 @@ void BM_SamplingStepResting(benchmark::State& state) {
   QCursor::setPos(Spot("btnInvert"));
   Grab grab(static_cast<int>(state.range(0)));
   for (auto _ : state) grab.tick();
+  state.counters["grabbing"] = grab.running();
   state.SetLabel(state.range(0) == 0 ? "one pixel" : state.range(0) == 1 ? "3x3" : "5x5");
 }
 BENCHMARK(BM_SamplingStepResting)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -79,6 +98,7 @@ void BM_SamplingStepMoving(benchmark::State& state) {
     state.ResumeTiming();
     grab.tick();
   }
+  state.counters["grabbing"] = grab.running();
   state.SetLabel(state.range(0) == 0 ? "one pixel" : "5x5");
 }
 BENCHMARK(BM_SamplingStepMoving)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -111,6 +131,8 @@ int main(int argc, char** argv) {
     store.writeBool(QString::fromLatin1(setting::kCheckNewVersion), false);
     store.flush();
   }
+  HeldButtonScreen held(platform::Screen());
+  platform::SetScreenProvider(&held);
   TfrmColorPick w;
   w.move(0, 0);
   w.show();
