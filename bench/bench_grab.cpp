@@ -1,11 +1,11 @@
 // The grab on a real X server (run it under xvfb-run): one sampling step of
 // the real window at the design size, as Timer1 runs it every 100 ms: the
 // screen copy, the swatch, the refresh of every view, the readout and the
-// magnifier picture. The pointer rests over the window (the sampled colour
-// stays, the common case while the user aims) or alternates between two
-// colours (every view is rebuilt). A last figure is the processor time the
-// idle window uses per second of wall time: none, since Timer1 runs only
-// during a grab.
+// magnifier picture, and the paints that follow it. The pointer rests over
+// the window (the sampled colour stays, the common case while the user
+// aims) or alternates between two colours (every view is rebuilt). A last
+// figure is the processor time the idle window uses per second of wall
+// time: none, since Timer1 runs only during a grab.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -62,9 +62,12 @@ class Grab {
     timer_->setInterval(1000 * 1000 * 1000);
   }
   ~Grab() { QTest::mouseRelease(button_, Qt::LeftButton); }
+  // The step, then what the event loop does for it before the next tick
+  // (the paints the render asked for).
   void tick() {
     QTimerEvent event(timer_->timerId());
     QCoreApplication::sendEvent(timer_, &event);
+    QCoreApplication::processEvents();
   }
   // 1 while the grab still runs: the figures are real steps.
   double running() const { return timer_->isActive() ? 1 : 0; }

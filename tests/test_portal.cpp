@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include "FakePortal.h"
 #include "platform/ColorPortal.h"
@@ -90,6 +91,16 @@ TEST_F(Portal, MissingPortalFailsOnceAndASecondAskWaits) {
   ASSERT_EQ(failed.size(), 1);
   EXPECT_EQ(failed[0][0].value<platform::ColorPortal::Failure>(), platform::ColorPortal::Failure::Missing);
   EXPECT_FALSE(portal.busy());
+}
+
+// Only an X11 window has a name the portal understands; elsewhere, and
+// without a window, the request goes without one.
+TEST(PortalParent, OnlyX11WindowsAreNamed) {
+  QWidget window;
+  window.show();
+  EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+  EXPECT_EQ(platform::ColorPortal::ParentWindowHandle(&window), QString());
+  EXPECT_EQ(platform::ColorPortal::ParentWindowHandle(nullptr), QString());
 }
 
 TEST(PortalChannels, BytesRoundHalfToEven) {
