@@ -1,11 +1,11 @@
 // The grab on a real X server (run it under xvfb-run): one sampling step of
 // the real window at the design size, as Timer1 runs it every 100 ms: the
 // screen copy, the swatch, the refresh of every view, the readout and the
-// magnifier picture. The pointer rests over the window (the sampled colour
-// stays, the common case while the user aims) or alternates between two
-// colours (every view is rebuilt). A last figure is the processor time the
-// idle window uses per second of wall time: none, since Timer1 runs only
-// during a grab.
+// magnifier picture, and the paints that follow it. The pointer rests over
+// the window (the sampled colour stays, the common case while the user
+// aims) or alternates between two colours (every view is rebuilt). A last
+// figure is the processor time the idle window uses per second of wall
+// time: none, since Timer1 runs only during a grab.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "app/SettingsTable.h"
+#include "platform/Screen.h"
 #include "platform/SettingsStore.h"
 #include "ui/fmColor.h"
 
@@ -33,6 +34,21 @@ double CpuSeconds() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The real desktop, with the grab's button held: the press comes from QTest,
+// which the X server never sees, so the real screen would report every
+// button up and the first step would end the grab as a lost release.
+class HeldButtonScreen : public platform::ScreenProvider {
+ public:
+  explicit HeldButtonScreen(platform::ScreenProvider& real) : real_(real) {}
+  PixelBuffer capture(int x, int y, int w, int h) override { return real_.capture(x, y, w, h); }
+  QPoint cursorPos() override { return real_.cursorPos(); }
+  void setApplicationCursor(const QCursor* cursor) override { real_.setApplicationCursor(cursor); }
+  Qt::MouseButtons buttons() override { return Qt::LeftButton; }
+
+ private:
+  platform::ScreenProvider& real_;
+};
+
 // Holds btnGrab down for the whole benchmark; each iteration is one tick.
 class Grab {
  public:
@@ -46,10 +62,15 @@ class Grab {
     timer_->setInterval(1000 * 1000 * 1000);
   }
   ~Grab() { QTest::mouseRelease(button_, Qt::LeftButton); }
+  // The step, then what the event loop does for it before the next tick
+  // (the paints the render asked for).
   void tick() {
     QTimerEvent event(timer_->timerId());
     QCoreApplication::sendEvent(timer_, &event);
+    QCoreApplication::processEvents();
   }
+  // 1 while the grab still runs: the figures are real steps.
+  double running() const { return timer_->isActive() ? 1 : 0; }
 
  private:
   QToolButton* button_;
@@ -65,6 +86,7 @@ void BM_SamplingStepResting(benchmark::State& state) {
   QCursor::setPos(Spot("btnInvert"));
   Grab grab(static_cast<int>(state.range(0)));
   for (auto _ : state) grab.tick();
+  state.counters["grabbing"] = grab.running();
   state.SetLabel(state.range(0) == 0 ? "one pixel" : state.range(0) == 1 ? "3x3" : "5x5");
 }
 BENCHMARK(BM_SamplingStepResting)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -79,6 +101,7 @@ void BM_SamplingStepMoving(benchmark::State& state) {
     state.ResumeTiming();
     grab.tick();
   }
+  state.counters["grabbing"] = grab.running();
   state.SetLabel(state.range(0) == 0 ? "one pixel" : "5x5");
 }
 BENCHMARK(BM_SamplingStepMoving)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -111,6 +134,8 @@ int main(int argc, char** argv) {
     store.writeBool(QString::fromLatin1(setting::kCheckNewVersion), false);
     store.flush();
   }
+  HeldButtonScreen held(platform::Screen());
+  platform::SetScreenProvider(&held);
   TfrmColorPick w;
   w.move(0, 0);
   w.show();

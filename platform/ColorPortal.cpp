@@ -6,6 +6,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
+#include <QWidget>
 #include <algorithm>
 
 namespace platform {
@@ -28,6 +30,13 @@ int ColorPortal::ChannelByte(double value) {
   if (value >= 1) return 255;
   return static_cast<int>(RoundHalfEven(static_cast<long double>(value) * 255));
 }
+
+QString ColorPortal::ParentWindowHandle(const QWidget* parent) {
+  if (!parent || QGuiApplication::platformName() != QLatin1String("xcb")) return {};
+  return QStringLiteral("x11:%1").arg(parent->window()->winId(), 0, 16);
+}
+
+bool ColorPortal::pickColor(const QWidget* parent) { return pickColor(ParentWindowHandle(parent)); }
 
 bool ColorPortal::pickColor(const QString& parentWindow) {
   if (busy_) return false;

@@ -10,6 +10,8 @@
 
 #include "color/HSVLibrary.h"
 
+class QWidget;
+
 namespace platform {
 
 class ColorPortal : public QObject {
@@ -26,7 +28,14 @@ class ColorPortal : public QObject {
   // `parentWindow` identifies our window to the portal ("x11:<hex id>" or
   // empty).
   bool pickColor(const QString& parentWindow);
+  // The same for the window `parent` belongs to, named as the platform
+  // names windows to the portal.
+  bool pickColor(const QWidget* parent);
   bool busy() const { return busy_; }
+
+  // How the portal knows our window: "x11:<hex id>" on X11; empty elsewhere
+  // (and for no window), which the portal accepts as "no parent".
+  static QString ParentWindowHandle(const QWidget* parent);
 
   // A channel 0..1 of the portal's answer as a byte: rounded to nearest,
   // ties to even, clamped.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include <QtMath>
 #include <functional>
 
+#include "platform/ColorPortal.h"
 #include "platform/Screen.h"
 #include "sampling/Magnifier.h"
 #include "tests/FakePortal.h"
@@ -46,9 +48,11 @@ class ScreenPatch : public QWidget {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
     origin = QPoint(qRound(x() * dpr), qRound(y() * dpr));
     // Until the X server shows what we painted.
-    for (int i = 0;
-         i < 100 && platform::ScreenPixel(origin.x() + 3, origin.y() + 5) != FromPixel(pixels.at(3, 5)); ++i)
-      QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+          return platform::ScreenPixel(origin.x() + 3, origin.y() + 5) == FromPixel(pixels.at(3, 5));
+        },
+        3000));
   }
   TColor at(int x, int y) const { return FromPixel(pixels.at(x, y)); }
 
@@ -88,28 +92,49 @@ class GrabX11 : public MainWindow {
     const QPoint global = widget->mapToGlobal(local);
     return QPoint(qRound(global.x() * dpr), qRound(global.y() * dpr));
   }
+  // Moves the pointer to `p` (physical) and waits until the X server has it there.
   bool movePointer(QPoint p) {
-    return Xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    return Xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}) &&
+           QTest::qWaitFor([p] { return platform::Screen().cursorPos() == p; }, 3000);
   }
-  void pressGrab() {
+  void pointAtGrab() {
     auto* grab = find<QToolButton>("btnGrab");
     ASSERT_TRUE(movePointer(physical(grab, grab->rect().center())));
-    QTest::qWait(30);
-    ASSERT_TRUE(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
   }
+  // The X server has the buttons `held` and the program has seen it.
+  static bool ButtonsSeen(Qt::MouseButtons held) {
+    return QTest::qWaitFor([held] { return QGuiApplication::mouseButtons() == held; }, 3000);
+  }
+  void pressGrab() {
+    pointAtGrab();
+    ASSERT_TRUE(Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    ASSERT_TRUE(ButtonsSeen(Qt::LeftButton));
+  }
+  // The button comes up and the program has handled its release.
   void release() {
     ASSERT_TRUE(Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    for (int i = 0; i < 50 && find<QTimer>("Timer1")->isActive(); ++i) QTest::qWait(10);
-    QTest::qWait(30);
+    ASSERT_TRUE(ButtonsSeen(Qt::NoButton));
   }
-  // Holds the grab button, moves to `target` (physical) and lets a few
-  // sampling steps run there before releasing.
+  // A sampling step has run with the pointer at `target` (physical).
+  bool steppedAt(QPoint target) {
+    return QTest::qWaitFor(
+        [&] {
+          return find<QLabel>("lblXPos")->text() == QString::number(target.x()) &&
+                 find<QLabel>("lblYPos")->text() == QString::number(target.y());
+        },
+        3000);
+  }
+  // Holds the grab button, moves to `target` (physical) and releases once a
+  // sampling step ran there (the readout is cleared first, so the step that
+  // fills it is one of this grab's).
   void grabAt(QPoint target) {
+    action("ClearZoomWindow1")->trigger();
     pressGrab();
-    QTest::qWait(50);
+    ASSERT_TRUE(find<QTimer>("Timer1")->isActive());
     ASSERT_TRUE(movePointer(target));
-    QTest::qWait(350);
+    ASSERT_TRUE(steppedAt(target));
     release();
+    ASSERT_FALSE(find<QTimer>("Timer1")->isActive());
   }
 
   qreal dpr = 1;
@@ -335,8 +360,7 @@ TEST_F(GrabX11, EveryButtonStartsAndEndsTheGrabWithoutAMenu) {
   for (const char* button : {"1", "2", "3"}) {
     SCOPED_TRACE(button);
     setCode(0, "#204060");
-    auto* grab = find<QToolButton>("btnGrab");
-    ASSERT_TRUE(movePointer(physical(grab, grab->rect().center())));
+    pointAtGrab();
     ASSERT_TRUE(Xdotool({QStringLiteral("mousedown"), QLatin1String(button)}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<QTimer>("Timer1")->isActive(); }, 3000));
     ASSERT_TRUE(movePointer(patch.origin + QPoint(10, 10)));
@@ -395,12 +419,13 @@ TEST_F(GrabX11, QuickPressAndReleaseKeepsTheColourButRecordsIt) {
   patch.place();
   setCode(0, "#204060");
   const TColor before = colour();
-  auto* grab = find<QToolButton>("btnGrab");
-  ASSERT_TRUE(movePointer(physical(grab, grab->rect().center())));
-  QTest::qWait(30);
+  pointAtGrab();
   ASSERT_TRUE(Xdotool(
       {QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mouseup"), QStringLiteral("1")}));
-  QTest::qWait(250);
+  // The press recorded the colour; the release is handled once the buttons
+  // are up again.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->history().undocolor()[0] == before; }, 3000));
+  ASSERT_TRUE(ButtonsSeen(Qt::NoButton));
   EXPECT_EQ(colour(), before);
   EXPECT_EQ(w->history().undocolor()[0], before);
   EXPECT_FALSE(find<QTimer>("Timer1")->isActive());
@@ -418,7 +443,6 @@ TEST_F(GrabX11, DuringAGrabTheCursorIsTheEyedropperAndSlotsShowNoHints) {
     return QToolTip::isVisible();
   };
   pressGrab();
-  QTest::qWait(150);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
   EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(0, 31));
@@ -444,11 +468,19 @@ class PortalGrab : public GrabX11 {
     qunsetenv("WAYLAND_DISPLAY");
     GrabX11::TearDown();
   }
+  // One press and release of the grab button, and the portal's one answer.
   void pressAndRelease() {
+    auto* portal = w->findChild<platform::ColorPortal*>();
+    ASSERT_NE(portal, nullptr);
+    QSignalSpy picked(portal, &platform::ColorPortal::colorPicked);
+    QSignalSpy cancelled(portal, &platform::ColorPortal::cancelled);
+    QSignalSpy failed(portal, &platform::ColorPortal::failed);
     pressGrab();
     release();
-    for (int i = 0; i < 100 && fake.calls == 0; ++i) QTest::qWait(10);
-    QTest::qWait(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.size() + cancelled.size() + failed.size() > 0; }, 5000));
+    // The window handled the answer before the spies saw it; no other follows.
+    EXPECT_FALSE(portal->busy());
+    EXPECT_EQ(picked.size() + cancelled.size() + failed.size(), 1);
   }
   fake_portal::FakePortal fake;
 };
@@ -461,7 +493,7 @@ TEST_F(PortalGrab, AnswerIsAnOutsideChangeWithUndoAndAutoCopy) {
   action("AutoColorCopyafterGrab1")->trigger();
   pressAndRelease();
   EXPECT_EQ(fake.calls, 1);
-  EXPECT_TRUE(fake.seenParent.startsWith(QStringLiteral("x11:")));
+  EXPECT_EQ(fake.seenParent, QStringLiteral("x11:%1").arg(w->winId(), 0, 16));
   EXPECT_EQ(colour(), RGBToColor(51, 102, 255));
   EXPECT_EQ(w->history().undocolor()[0], before);
   EXPECT_EQ(ReadWithXclip(), QStringLiteral("#3366FF"));

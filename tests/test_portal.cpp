@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include "FakePortal.h"
 #include "platform/ColorPortal.h"
@@ -24,10 +25,11 @@ Outcome Ask(platform::ColorPortal& portal) {
   QSignalSpy failed(&portal, &platform::ColorPortal::failed);
   EXPECT_TRUE(portal.pickColor(QStringLiteral("x11:1a2b")));
   EXPECT_TRUE(portal.busy());
-  for (int i = 0; i < 200 && picked.isEmpty() && cancelled.isEmpty() && failed.isEmpty(); ++i)
-    QTest::qWait(10);
-  QTest::qWait(20);  // nothing more may follow
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !picked.isEmpty() || !cancelled.isEmpty() || !failed.isEmpty(); }));
+  // The answer is final: the request is over when its one signal comes.
   EXPECT_FALSE(portal.busy());
+  EXPECT_EQ(picked.size() + cancelled.size() + failed.size(), 1);
   return {picked, cancelled, failed};
 }
 
@@ -85,11 +87,20 @@ TEST_F(Portal, MissingPortalFailsOnceAndASecondAskWaits) {
   QSignalSpy failed(&portal, &platform::ColorPortal::failed);
   ASSERT_TRUE(portal.pickColor(QString()));
   EXPECT_FALSE(portal.pickColor(QString()));  // one request at a time
-  for (int i = 0; i < 200 && failed.isEmpty(); ++i) QTest::qWait(10);
-  QTest::qWait(50);
+  ASSERT_TRUE(failed.wait());
   ASSERT_EQ(failed.size(), 1);
   EXPECT_EQ(failed[0][0].value<platform::ColorPortal::Failure>(), platform::ColorPortal::Failure::Missing);
   EXPECT_FALSE(portal.busy());
+}
+
+// Only an X11 window has a name the portal understands; elsewhere, and
+// without a window, the request goes without one.
+TEST(PortalParent, OnlyX11WindowsAreNamed) {
+  QWidget window;
+  window.show();
+  EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+  EXPECT_EQ(platform::ColorPortal::ParentWindowHandle(&window), QString());
+  EXPECT_EQ(platform::ColorPortal::ParentWindowHandle(nullptr), QString());
 }
 
 TEST(PortalChannels, BytesRoundHalfToEven) {

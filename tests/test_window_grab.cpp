@@ -44,11 +44,14 @@ class Magnifier : public MainWindow {
     MainWindow::TearDown();
     platform::SetScreenProvider(nullptr);
   }
-  // One grab through the button, long enough for a sampling step or two.
-  void grabFor(int ms = 250) {
+  // One tick of the grab's clock, as Timer1 gives it every 100 ms.
+  void tick() { ASSERT_TRUE(QMetaObject::invokeMethod(find<QTimer>("Timer1"), "timeout")); }
+  // One grab through the button with `steps` sampling steps.
+  void grabFor(int steps = 2) {
     auto* grab = find<QToolButton>("btnGrab");
     QTest::mousePress(grab, Qt::LeftButton);
-    QTest::qWait(ms);
+    ASSERT_TRUE(find<QTimer>("Timer1")->isActive());
+    for (int i = 0; i < steps; ++i) tick();
     QTest::mouseRelease(grab, Qt::LeftButton);
   }
   QImage picture() const { return find<ImageView>("imgMagnifier")->image(); }
@@ -132,13 +135,13 @@ TEST_F(Magnifier, CaptionUntilTheFirstPictureThenReadoutFromTheOrigin) {
   EXPECT_EQ(FromPixel(picture().pixel(82, 66)), FakeScreen::at(90, 60));
 }
 
-TEST_F(Magnifier, ReleaseInsideAStepStillRefreshesButLeavesThePicture) {
+TEST_F(Magnifier, ReleaseInsideAStepEndsTheGrabAfterTheStepIsDrawn) {
   screen.pointer = {10, 20};
   grabFor();
-  const QString before = readout();
   const QImage pictureBefore = picture();
-  // The release arrives while the next step samples: the step's colour
-  // reaches every control, its readout and picture do not.
+  // The release arrives while the next step samples: the step still
+  // reaches every control, its readout and its picture, so the magnifier
+  // always shows what the colour was taken from; the grab ends after it.
   screen.pointer = {30, 40};
   auto* grab = find<QToolButton>("btnGrab");
   QTest::mousePress(grab, Qt::LeftButton);
@@ -147,22 +150,23 @@ TEST_F(Magnifier, ReleaseInsideAStepStillRefreshesButLeavesThePicture) {
         grab, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                               Qt::NoButton, Qt::NoModifier));
   };
-  for (int i = 0; i < 50 && find<QTimer>("Timer1")->isActive(); ++i) QTest::qWait(20);
+  tick();
   screen.onCapture = nullptr;
-  EXPECT_FALSE(find<QTimer>("Timer1")->isActive());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !find<QTimer>("Timer1")->isActive(); }));
   EXPECT_EQ(colour(), FakeScreen::at(30, 40));
   EXPECT_EQ(edit("edtGreen")->text(), QStringLiteral("40"));
-  EXPECT_EQ(readout(), before);
-  EXPECT_EQ(picture(), pictureBefore);
+  EXPECT_EQ(readout(), QStringLiteral("30 40"));
+  EXPECT_NE(picture(), pictureBefore);
+  EXPECT_EQ(FromPixel(picture().pixel(82, 66)), FakeScreen::at(30, 40));
 }
 
 TEST_F(Magnifier, NoSamplingWhileIdle) {
   grabFor();
   const int captures = screen.captures;
   EXPECT_GT(captures, 0);
-  QTest::qWait(300);
-  EXPECT_EQ(screen.captures, captures);
   EXPECT_FALSE(find<QTimer>("Timer1")->isActive());
+  tick();  // one that was already on its way at the release
+  EXPECT_EQ(screen.captures, captures);
 }
 
 TEST_F(Magnifier, PickingFromThePicture) {

@@ -21,6 +21,7 @@
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
 #include "ui/views/Commands.h"
+#include "ui/views/GrabView.h"
 #include "ui/views/LayoutView.h"
 #include "ui/views/WindowBehaviour.h"
 
@@ -195,7 +196,6 @@ void TfrmColorPick::FormCreate() {
   behaviour->formCreate();                 // title bar
   viewsFormCreate();                       // gradient bars' start pictures
   namesFormCreate();                       // name-list item height, palette name, the "Color List" copies
-  grabFormCreate();                        // eyedropper cursor
   commands->formCreate();                  // "Run on Startup" mark
 }
 

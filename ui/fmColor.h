@@ -41,7 +41,6 @@ class QScrollBar;
 class QToolButton;
 
 namespace platform {
-class ColorPortal;
 class SettingsStore;
 }  // namespace platform
 
@@ -50,6 +49,7 @@ class ImageView;
 class LayoutView;
 class WindowBehaviour;
 class DisplayCombo;
+class GrabView;
 class TNameListBox;
 class QWheelEvent;
 
@@ -135,7 +135,7 @@ class TfrmColorPick : public QWidget {
   TColor mViewsColor = 0;  // the colour the gradient bars and the wheel were last drawn for
   bool alphamode = true;
   int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
-  bool mousedownflag = false;  // a left-button drag on the wheel or the magnifier is under way
+  bool mousedownflag = false;  // a left-button drag on the wheel is under way
 
   // ===========================================================================
   // Hub and channel controls (fmHub.cpp, fmChannels.cpp).
@@ -301,56 +301,12 @@ class TfrmColorPick : public QWidget {
   QAction* SetasTextColor1 = nullptr;
 
   // ===========================================================================
-  // Grab and magnifier (fmGrab.cpp, fmMagnifier.cpp).
-  struct GrabState {
-    bool inProgress = false;   // from the press on btnGrab to its release
-    int average = 0;           // 0 one pixel, 1 mean of 3 x 3, 2 mean of 5 x 5
-    int crosshair = 1;         // 0 none, 1 cross, 2 rectangle
-    int rootx = 0, rooty = 0;  // origin of the position readout
-    PixelBuffer capture;       // the screen block of the last step (Image1)
-    PixelBuffer picture;       // the enlarged picture on display (imgMagnifier)
-    TColor colourBefore = 0;   // what Escape brings back
-    TColorHistory historyBefore;
-  };
-  GrabState grabState;  // not "grab", which would hide QWidget::grab
-  QToolButton* btnGrab = nullptr;
-  QTimer* Timer1 = nullptr;
-  QComboBox* cbxZoom = nullptr;
-  ImageView* imgMagnifier = nullptr;
-  QLabel* lblMagnifierCaption = nullptr;
-  QLabel *lblX = nullptr, *lblY = nullptr, *lblXPos = nullptr, *lblYPos = nullptr;
-  platform::ColorPortal* mPortal = nullptr;  // made on the first grab that needs it
-
+  // Grab and magnifier (ui/views/GrabView, ui/views/MagnifierView; built in
+  // fmGrab.cpp).
+  std::unique_ptr<GrabView> grabView;  // not "grab", which would hide QWidget::grab
   void buildGrabGroup();
-  void grabFormCreate();
   void grabFormShow();  // after the first render
-  void btnGrabMouseDown();
-  void Timer1Timer();
-  void btnGrabMouseUp();
-  void endGrab();
-  void cancelGrab();
-  void Off1Click(int tag);
-  void AutoColorCopyafterGrab1Click();
-  void setGrabGlyph();
   void copyColorCode();
-  TColor GetAverageColor3(int X, int Y);
-  TColor GetAverageColor5(int X, int Y);
-  void CaptureScreenRect(int X, int Y, PixelBuffer& Bitmap, int W, int H);
-  void pickWithPortal();
-
-  void buildMagnifier();
-  void magnifierFormShow();
-  void DrawMagnifier(const QPoint& P);
-  void showMagnifierPicture();
-  void Zoom1X1Click(int tag);
-  void Cross1Click(int tag);
-  void SetCoordinates1Click();
-  void ResetCoordinates2Click();
-  void ClearZoomWindow1Click();
-  TColor magnifierColorAt(int x, int y) const;
-  void imgMagnifierMouseDown(int x, int y);
-  void imgMagnifierMouseMove(int x, int y);
-  void imgMagnifierMouseUp();
 
   // ===========================================================================
   // Gradient bars and colour wheel (fmWheelBars.cpp).
