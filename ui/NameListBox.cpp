@@ -51,11 +51,12 @@ void TNameListModel::setItems(TRColorArray items) {
 TNameListBox::TNameListBox(QWidget* parent) : QComboBox(parent), model_(new TNameListModel(this)) {
   setModel(model_);
   setMaxVisibleItems(16);
-  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
 // The open list is set up when it first opens: the window's first picture
-// shows only the closed face, which looks the same either way.
+// shows only the closed face, which looks the same either way. That includes
+// the size policy: setting it makes Qt build the default open list at once,
+// only for it to be replaced here.
 void TNameListBox::showPopup() {
   preparePopup();
   QComboBox::showPopup();
@@ -64,6 +65,7 @@ void TNameListBox::showPopup() {
 void TNameListBox::preparePopup() {
   if (popupPrepared_) return;
   popupPrepared_ = true;
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   auto* list = new QListView(this);
   list->setUniformItemSizes(true);  // 1,417 items of one height: no per-item measuring
   setView(list);
