@@ -20,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
+#include "ui/views/SwatchView.h"
 
 // ---------------------------------------------------------------------------
 // Creation.
@@ -34,17 +35,33 @@ TfrmColorPick::TfrmColorPick(QWidget* parent)
   QFont ui = font();
   ui.setPointSizeF(9);
   setFont(ui);
-  swatch.displayText = QString::fromLatin1(kDefaultDisplayText);
-  swatch.fontFamily = QString::fromLatin1(kDefaultFontName);
-  swatch.textFont = QFont(DesktopFamily(swatch.fontFamily));
-  swatch.textFont.setPixelSize(kDefaultFontHeight);
-  swatch.textFont.setBold(kDefaultFontBold);
+  mContext = std::make_unique<ViewContext>(ViewContext{
+      .window = *this,
+      .model = model,
+      .designParent = [this](const char* name) { return designParent(name); },
+      .placeControl = [this](QWidget* control, const char* name) { placeControl(control, name); },
+      .bindMenu = [this](const char* name,
+                         ViewContext::Command command) { bindMenu(name, std::move(command)); },
+      .menuItem = [this](const char* name) { return menuItem(name); },
+      .submenu = [this](const char* name) { return submenu(name); },
+      .refreshMenu = [this] { refreshMenu(); },
+      .popupMenu =
+          [this](const char* name, const ViewContext::PopupCommands& commandOf) {
+            return buildPopupMenu(name, commandOf);
+          },
+      .routeInput = [this](QObject* target,
+                           std::function<bool(QEvent*)> route) { routeInput(target, std::move(route)); },
+      .guarded = [this](const ViewContext::Command& command) { guarded(command); },
+      .storedProperty = [this](const char* name) { return storedProperty(name); },
+      .setStoredProperty = [this](const char* name,
+                                  const QVariant& value) { setStoredProperty(name, value); },
+  });
 
   buildControls();
   buildMenus();
   buildChannels();
   buildCodePanel();
-  buildSwatch();
+  swatch->build();
   bindMenu("StayinSystemTray1", [this] { StayinSystemTray1Click(); });
   bindMenu("Exit1", [this] { Exit1Click(); });
   buildNamesGroup();
@@ -73,10 +90,7 @@ void TfrmColorPick::buildControls() {
     frame->setFrameShadow(shadow);
     return frame;
   };
-  pnlColor = makeControl<QFrame>("pnlColor");
-  pnlColor->setContextMenuPolicy(Qt::CustomContextMenu);
-  imgPanel = makeControl<ImageView>("imgPanel");
-  imgPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  swatch = std::make_unique<SwatchView>(*mContext);
   pnlColorCode = panel("pnlColorCode");
   pnlRGB = panel("pnlRGB");
   pnlHSV = panel("pnlHSV");
@@ -122,6 +136,12 @@ QWidget* TfrmColorPick::designParent(const char* name) const {
   return parent;
 }
 
+TColor TfrmColorPick::textColor() const { return swatch->settings().textColor; }
+
+const QString& TfrmColorPick::displayText() const { return swatch->settings().displayText; }
+
+void TfrmColorPick::UpdatePanel(int, int, int, int Alpha) { swatch->paint(Alpha); }
+
 void TfrmColorPick::placeControl(QWidget* widget, const char* name) const {
   const DesignRect& place = DesignPlace(name);
   widget->setObjectName(QLatin1String(name));
@@ -151,7 +171,6 @@ bool TfrmColorPick::eventFilter(QObject* watched, QEvent* event) {
 void TfrmColorPick::FormCreate() {
   AllowClose = false;
   paramcolor.clear();
-  swatch.alphaold = -1;
   cVal = -1;
   version = QString::fromStdString(GetVersionString());
   setWindowTitle(QStringLiteral("Tintwright ") + version);
@@ -187,8 +206,7 @@ void TfrmColorPick::FormShow() {
   grabFormShow();   // crosshair and averaging from their marks, grab button picture
   viewsFormShow();  // stay on top
   if (!paramcolor.isEmpty()) applyParamColor();
-  UseTextinColorFrame1->setChecked(UseText->isChecked());
-  repaintSwatch();
+  swatch->formShow();
   if (const QString notice = mStore->startNotice(); !notice.isEmpty())
     platform::ShowMessage(this, notice, platform::MessageKind::Warning);
   commandsFormShow();  // the version check at start

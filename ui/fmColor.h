@@ -24,6 +24,7 @@
 #include "state/ColorModel.h"
 #include "state/PaletteSlots.h"
 #include "ui/ViewsState.h"
+#include "ui/views/ViewContext.h"
 #include "widgets/MouseWheelStep.h"
 
 class QAction;
@@ -47,6 +48,7 @@ class ImageView;
 class DisplayCombo;
 class TNameListBox;
 class QWheelEvent;
+class SwatchView;
 
 class TfrmColorPick : public QWidget {
   Q_OBJECT
@@ -64,8 +66,8 @@ class TfrmColorPick : public QWidget {
 
   TColor currentColor() const { return model.state().colour; }
   int alphaValue() const;
-  TColor textColor() const { return swatch.textColor; }
-  const QString& displayText() const { return swatch.displayText; }
+  TColor textColor() const;
+  const QString& displayText() const;
   const TColorHistory& history() const { return model.history(); }
   QMenu* mainMenu() const { return pupMain; }
 
@@ -139,6 +141,9 @@ class TfrmColorPick : public QWidget {
   // undo history. The controls start at black until the stored colour is
   // restored at the first showing.
   ColorModel model{0};
+  // What the views get of the window (ui/views/ViewContext.h), and the views.
+  std::unique_ptr<ViewContext> mContext;
+  std::unique_ptr<SwatchView> swatch;
   TColor mViewsColor = 0;  // the colour the gradient bars and the wheel were last drawn for
   bool alphamode = true;
   int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
@@ -182,26 +187,6 @@ class TfrmColorPick : public QWidget {
   void UpperCaseColorCodes1Click();
   void btnCopyClick();
   void btnSetClick();
-
-  // ===========================================================================
-  // Swatch (fmSwatch.cpp).
-  struct SwatchState {
-    TColor textColor = 0;  // colour of the swatch text
-    QFont textFont;        // font the text is drawn in
-    QString fontFamily;    // family as stored; the desktop may lack it
-    QString displayText;   // the swatch text
-    int alphaold = -1;
-  };
-  SwatchState swatch;
-
-  void buildSwatch();
-  void repaintSwatch();
-  void setTextColor(TColor colour);
-  // The WCAG contrast of the text on the swatch: tooltip and menu item.
-  void showContrast();
-  void UseTextClick(bool checked);
-  void ChangeText1Click();
-  void ChangeFont1Click();
 
   // ===========================================================================
   // Lifecycle: creation, showing, closing, tray (fmColor.cpp); settings read,
@@ -430,8 +415,6 @@ class TfrmColorPick : public QWidget {
 
   // ===========================================================================
   // Controls, named as in the design.
-  QFrame* pnlColor = nullptr;
-  ImageView* imgPanel = nullptr;
   QFrame* pnlColorCode = nullptr;
   DisplayCombo* cbxDisplay = nullptr;
   QLineEdit* edtColor = nullptr;
@@ -465,17 +448,13 @@ class TfrmColorPick : public QWidget {
   // Menus. Items of pupMain are found by name with menuItem(); the ones the
   // built Parts use most are kept here as well.
   QMenu* pupMain = nullptr;
-  QMenu* pupColorPanel = nullptr;
   std::map<std::string, QAction*> mMenuItems;
   std::map<std::string, QMenu*> mSubmenus;
   std::multimap<const QObject*, std::function<bool(QEvent*)>> mInputRoutes;
   std::unique_ptr<QObject> mShortcutRouter;
   QAction* UseAlphaChannels1 = nullptr;
   QAction* UpperCaseColorCodes1 = nullptr;
-  QAction* UseText = nullptr;
   QAction* StayinSystemTray1 = nullptr;
-  QAction* UseTextinColorFrame1 = nullptr;
-  QAction* ContrastRatio1 = nullptr;
 };
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
+#include "ui/views/SwatchView.h"
 
 namespace {
 
@@ -34,25 +35,6 @@ void Show(QLineEdit* box, const QString& text) {
 
 void Show(QLineEdit* box, int value) { Show(box, QString::number(value)); }
 
-// Sources that change the colour while a slider or the mouse is being
-// dragged: the swatch is painted at once, not when the drag pauses.
-bool Dragged(ColorSource source) {
-  switch (source) {
-    case ColorSource::RgbSliders:
-    case ColorSource::HsvSliders:
-    case ColorSource::AlphaSlider:
-    case ColorSource::Brightness:
-    case ColorSource::WheelPress:
-    case ColorSource::WheelDrag:
-    case ColorSource::MagnifierPress:
-    case ColorSource::MagnifierDrag:
-    case ColorSource::GrabStep:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 int TfrmColorPick::alphaValue() const { return model.state().alpha; }
@@ -65,8 +47,7 @@ void TfrmColorPick::render(const ColorState& s, ColorSource source) {
   if (!life.shownOnce) return;  // the first showing renders in full
   updateUndoButtons();
   if (source == ColorSource::Record) return;  // only the history moved
-  repaintSwatch();
-  if (Dragged(source)) imgPanel->repaint();
+  swatch->render(s, source);
   renderChannels(s, RuleOf(source).kept);
   synclistselection();
   // Redrawn when the colour differs from the one before the latest change,
@@ -158,7 +139,7 @@ void TfrmColorPick::ScrollBarBrightnessChange() { model.setBrightness(ScrollBarB
 
 void TfrmColorPick::btnInvertClick() {
   if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
-    swatch.textColor = InvertColor(swatch.textColor);
+    swatch->settings().textColor = InvertColor(swatch->settings().textColor);
   model.setColor(InvertColor(currentColor()), ColorSource::Invert);
 }
 

@@ -60,7 +60,6 @@ void TfrmColorPick::buildMenus() {
   }
   UseAlphaChannels1 = menuItem("UseAlphaChannels1");
   UpperCaseColorCodes1 = menuItem("UpperCaseColorCodes1");
-  UseText = menuItem("UseText");
   StayinSystemTray1 = menuItem("StayinSystemTray1");
   refreshMenu();
 }

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "state/PaletteExchange.h"
 #include "ui/fmColor.h"
+#include "ui/views/SwatchView.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ void TfrmColorPick::buildPalette() {
   });
   SetasTextColor1 = findChild<QAction*>(QStringLiteral("SetasTextColor1"));
   // Text colour only matters while the swatch shows its text.
-  for (QAction* option : {UseText, UseTextinColorFrame1})
-    connect(option, &QAction::toggled, this, [this] { SetasTextColor1->setEnabled(UseText->isChecked()); });
+  swatch->onTextShownChanged([this] { SetasTextColor1->setEnabled(swatch->textShown()); });
 
   for (int i = 0; i < static_cast<int>(mempan.size()); ++i) {
     QFrame* slot = mempan[static_cast<std::size_t>(i)];
@@ -190,7 +190,7 @@ void TfrmColorPick::orderPaletteFocus() {
 
 void TfrmColorPick::restorePalette() {
   showPalette();
-  SetasTextColor1->setEnabled(UseText->isChecked());
+  SetasTextColor1->setEnabled(swatch->textShown());
 }
 
 void TfrmColorPick::showPalette() {
@@ -235,7 +235,7 @@ void TfrmColorPick::mempan4MouseMove(int slot) {
 
 void TfrmColorPick::storeIntoSlot(int slot, bool paintSwatch) {
   pal.palette.store(slot, currentColor());
-  if (paintSwatch) repaintSwatch();
+  if (paintSwatch) swatch->repaint();
   showPalette();
 }
 
@@ -254,7 +254,7 @@ void TfrmColorPick::SetasBackground1Click() {
 
 void TfrmColorPick::SetasTextColor1Click() {
   if (pal.menuSlot < 0) return;
-  setTextColor(SlotShownColor(pal.palette.color(pal.menuSlot)));
+  swatch->setTextColor(SlotShownColor(pal.palette.color(pal.menuSlot)));
 }
 
 void TfrmColorPick::Copy1Click() {

@@ -20,6 +20,7 @@
 #include "ui/DisplayCombo.h"
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
+#include "ui/views/SwatchView.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void TfrmColorPick::restoreStoredProperties() {
   pal.palette.restore(slotColors, pal.palette.mpalette());
   const int format = storedProperty(prop::kDisplayIndex).toInt();
   cbxDisplay->setCurrentIndex(format >= 0 && format < kNotationCount ? format : 0);
-  swatch.displayText = storedProperty(prop::kSwatchCaption).toString();
+  swatch->settings().displayText = storedProperty(prop::kSwatchCaption).toString();
   // Only a plain colour or a system-colour reference is a swatch colour; a
   // reference is resolved once so that every view shows the same colour.
   const int stored = storedProperty(prop::kSwatchColor).toInt();
@@ -122,16 +123,17 @@ void TfrmColorPick::restoreStoredProperties() {
                      : kDefaultSwatchColor,
                  ColorSource::Start);
 
-  swatch.fontFamily = mStore->readString(Name(fontkey::kName), Name(kDefaultFontName));
-  if (swatch.fontFamily.isEmpty()) swatch.fontFamily = Name(kDefaultFontName);
-  swatch.textFont = QFont(DesktopFamily(swatch.fontFamily));
+  SwatchView::Settings& text = swatch->settings();
+  text.fontFamily = mStore->readString(Name(fontkey::kName), Name(kDefaultFontName));
+  if (text.fontFamily.isEmpty()) text.fontFamily = Name(kDefaultFontName);
+  text.textFont = QFont(DesktopFamily(text.fontFamily));
   const int pixels = mStore->readInteger(Name(fontkey::kHeight), kDefaultFontHeight);
-  swatch.textFont.setPixelSize(pixels > 0 && pixels <= 500 ? pixels : kDefaultFontHeight);
-  swatch.textFont.setBold(mStore->readBool(Name(fontkey::kBold), kDefaultFontBold));
-  swatch.textFont.setItalic(mStore->readBool(Name(fontkey::kItalic), false));
-  swatch.textFont.setUnderline(mStore->readBool(Name(fontkey::kUnderline), false));
-  swatch.textFont.setStrikeOut(mStore->readBool(Name(fontkey::kStrikeOut), false));
-  swatch.textColor = mStore->readInteger(Name(fontkey::kColor), 0);
+  text.textFont.setPixelSize(pixels > 0 && pixels <= 500 ? pixels : kDefaultFontHeight);
+  text.textFont.setBold(mStore->readBool(Name(fontkey::kBold), kDefaultFontBold));
+  text.textFont.setItalic(mStore->readBool(Name(fontkey::kItalic), false));
+  text.textFont.setUnderline(mStore->readBool(Name(fontkey::kUnderline), false));
+  text.textFont.setStrikeOut(mStore->readBool(Name(fontkey::kStrikeOut), false));
+  text.textColor = mStore->readInteger(Name(fontkey::kColor), 0);
   restorePlacement();
 }
 
@@ -187,7 +189,7 @@ void TfrmColorPick::saveStoredProperties() {
   for (int i = 0; i < static_cast<int>(mempan.size()); ++i)
     setStoredProperty(SlotColorProperty(i + 1).c_str(), pal.palette.color(i));
   setStoredProperty(prop::kDisplayIndex, cbxDisplay->currentIndex());
-  setStoredProperty(prop::kSwatchCaption, swatch.displayText);
+  setStoredProperty(prop::kSwatchCaption, swatch->settings().displayText);
   setStoredProperty(prop::kSwatchColor, currentColor());
   for (const SettingDef& def : kStoredProperties) {
     const QString name = Name(def.name);
@@ -205,13 +207,14 @@ void TfrmColorPick::saveStoredProperties() {
         break;
     }
   }
-  mStore->writeString(Name(fontkey::kName), swatch.fontFamily);
-  mStore->writeInteger(Name(fontkey::kHeight), QFontInfo(swatch.textFont).pixelSize());
-  mStore->writeBool(Name(fontkey::kBold), swatch.textFont.bold());
-  mStore->writeBool(Name(fontkey::kItalic), swatch.textFont.italic());
-  mStore->writeBool(Name(fontkey::kUnderline), swatch.textFont.underline());
-  mStore->writeBool(Name(fontkey::kStrikeOut), swatch.textFont.strikeOut());
-  mStore->writeInteger(Name(fontkey::kColor), swatch.textColor);
+  const SwatchView::Settings& text = swatch->settings();
+  mStore->writeString(Name(fontkey::kName), text.fontFamily);
+  mStore->writeInteger(Name(fontkey::kHeight), QFontInfo(text.textFont).pixelSize());
+  mStore->writeBool(Name(fontkey::kBold), text.textFont.bold());
+  mStore->writeBool(Name(fontkey::kItalic), text.textFont.italic());
+  mStore->writeBool(Name(fontkey::kUnderline), text.textFont.underline());
+  mStore->writeBool(Name(fontkey::kStrikeOut), text.textFont.strikeOut());
+  mStore->writeInteger(Name(fontkey::kColor), text.textColor);
   mStore->writeInteger(Name(kPlacementLeft), x());
   mStore->writeInteger(Name(kPlacementTop), y());
   mStore->writeString(Name(setting::kPaletteName), QString::fromStdString(pal.palette.nameToKeep()));

@@ -10,6 +10,7 @@
 #include "platform/WindowFrame.h"
 #include "ui/ImageView.h"
 #include "ui/fmColor.h"
+#include "ui/views/SwatchView.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ bool TfrmColorPick::FormMouseDown(QWidget* part, QEvent* event) {
 // drawn anew at the new size.
 
 void TfrmColorPick::WMDpiChanged() {
-  repaintSwatch();
+  swatch->repaint();
   views.wheel.Resize(imgColorWheel->deviceSize().width(), imgColorWheel->deviceSize().height());
   cVal = -1;
   UpdateRGBRectangles();
