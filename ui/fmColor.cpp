@@ -20,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
+#include "ui/views/CodePanelView.h"
 #include "ui/views/SwatchView.h"
 
 // ---------------------------------------------------------------------------
@@ -60,7 +61,7 @@ TfrmColorPick::TfrmColorPick(QWidget* parent)
   buildControls();
   buildMenus();
   buildChannels();
-  buildCodePanel();
+  code = std::make_unique<CodePanelView>(*mContext);
   swatch->build();
   bindMenu("StayinSystemTray1", [this] { StayinSystemTray1Click(); });
   bindMenu("Exit1", [this] { Exit1Click(); });
@@ -139,6 +140,8 @@ QWidget* TfrmColorPick::designParent(const char* name) const {
 TColor TfrmColorPick::textColor() const { return swatch->settings().textColor; }
 
 const QString& TfrmColorPick::displayText() const { return swatch->settings().displayText; }
+
+bool TfrmColorPick::UseUpperCase() const { return code->upperCase(); }
 
 void TfrmColorPick::UpdatePanel(int, int, int, int Alpha) { swatch->paint(Alpha); }
 

@@ -48,6 +48,7 @@ class ImageView;
 class DisplayCombo;
 class TNameListBox;
 class QWheelEvent;
+class CodePanelView;
 class SwatchView;
 
 class TfrmColorPick : public QWidget {
@@ -57,10 +58,9 @@ class TfrmColorPick : public QWidget {
   explicit TfrmColorPick(QWidget* parent = nullptr);
   ~TfrmColorPick() override;
 
-  QString version;           // major.minor of the build
-  bool AllowClose = false;   // closing ends the program instead of hiding it
-  QString paramcolor;        // colour given on the command line
-  bool UseUpperCase = true;  // colour codes in upper case
+  QString version;          // major.minor of the build
+  bool AllowClose = false;  // closing ends the program instead of hiding it
+  QString paramcolor;       // colour given on the command line
   bool oCheckNewVersion = true;
   int oLayout = 2;
 
@@ -68,11 +68,9 @@ class TfrmColorPick : public QWidget {
   int alphaValue() const;
   TColor textColor() const;
   const QString& displayText() const;
+  bool UseUpperCase() const;  // colour codes in upper case
   const TColorHistory& history() const { return model.history(); }
   QMenu* mainMenu() const { return pupMain; }
-
-  // The colour code of `colour` in the selected notation, case and alpha.
-  QString getcolorstring(TColor colour) const;
 
   void ChangeAlphaMode(bool isAlpha);
   void UpdatePanel(int R, int G, int B, int Alpha);
@@ -144,6 +142,7 @@ class TfrmColorPick : public QWidget {
   // What the views get of the window (ui/views/ViewContext.h), and the views.
   std::unique_ptr<ViewContext> mContext;
   std::unique_ptr<SwatchView> swatch;
+  std::unique_ptr<CodePanelView> code;
   TColor mViewsColor = 0;  // the colour the gradient bars and the wheel were last drawn for
   bool alphamode = true;
   int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
@@ -158,7 +157,6 @@ class TfrmColorPick : public QWidget {
   // as the user left it; never reads a control back.
   void render(const ColorState& state, ColorSource source);
   void renderChannels(const ColorState& state, ControlGroup kept);
-  void showCode();  // the code box: the current colour's code
   void buildChannels();
   int channelBox(const QLineEdit* edit, int max) const;
   bool channelBoxInput(QLineEdit* edit, QEvent* event);
@@ -177,16 +175,6 @@ class TfrmColorPick : public QWidget {
   void updateUndoButtons();
   void UndoColorChange1Click();
   void RedoColorchange1Click();
-
-  // ===========================================================================
-  // Colour-code panel (fmCodePanel.cpp).
-  void buildCodePanel();
-  void cbxDisplayChange();
-  void cbxDisplayDropDown();
-  void HTMLHex1Click(int tag);
-  void UpperCaseColorCodes1Click();
-  void btnCopyClick();
-  void btnSetClick();
 
   // ===========================================================================
   // Lifecycle: creation, showing, closing, tray (fmColor.cpp); settings read,
@@ -326,7 +314,6 @@ class TfrmColorPick : public QWidget {
   void Off1Click(int tag);
   void AutoColorCopyafterGrab1Click();
   void setGrabGlyph();
-  void copyColorCode();
   TColor GetAverageColor3(int X, int Y);
   TColor GetAverageColor5(int X, int Y);
   void CaptureScreenRect(int X, int Y, PixelBuffer& Bitmap, int W, int H);
@@ -416,10 +403,6 @@ class TfrmColorPick : public QWidget {
   // ===========================================================================
   // Controls, named as in the design.
   QFrame* pnlColorCode = nullptr;
-  DisplayCombo* cbxDisplay = nullptr;
-  QLineEdit* edtColor = nullptr;
-  QPushButton* btnCopy = nullptr;
-  QPushButton* btnSet = nullptr;
   QFrame* pnlRGB = nullptr;
   QFrame* pnlHSV = nullptr;
   QLabel *lblRed = nullptr, *lblGreen = nullptr, *lblBlue = nullptr, *lblAlpha = nullptr;
@@ -453,7 +436,6 @@ class TfrmColorPick : public QWidget {
   std::multimap<const QObject*, std::function<bool(QEvent*)>> mInputRoutes;
   std::unique_ptr<QObject> mShortcutRouter;
   QAction* UseAlphaChannels1 = nullptr;
-  QAction* UpperCaseColorCodes1 = nullptr;
   QAction* StayinSystemTray1 = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "sampling/BlockAverage.h"
 #include "sampling/Eyedropper.h"
 #include "ui/fmColor.h"
+#include "ui/views/CodePanelView.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void TfrmColorPick::btnGrabMouseUp() {
   if (platform::ScreenGrabNeedsPortal()) return;  // the press asked the desktop's picker
   if (!grabState.inProgress) return;              // already ended by another button or Escape
   endGrab();
-  if (menuItem("AutoColorCopyafterGrab1")->isChecked()) copyColorCode();
+  if (menuItem("AutoColorCopyafterGrab1")->isChecked()) code->copyColorCode();
 }
 
 void TfrmColorPick::endGrab() {
@@ -157,11 +158,6 @@ void TfrmColorPick::endGrab() {
 void TfrmColorPick::cancelGrab() {
   endGrab();
   model.cancelTo(grabState.colourBefore, grabState.historyBefore);
-}
-
-void TfrmColorPick::copyColorCode() {
-  edtColor->selectAll();
-  platform::SetClipboardText(edtColor->selectedText());
 }
 
 TColor TfrmColorPick::GetAverageColor3(int X, int Y) {
@@ -205,7 +201,7 @@ void TfrmColorPick::pickWithPortal() {
     connect(mPortal, &platform::ColorPortal::colorPicked, this, [this](TColor colour) {
       guarded([this, colour] {
         model.setColor(colour, ColorSource::Portal);
-        if (menuItem("AutoColorCopyafterGrab1")->isChecked()) copyColorCode();
+        if (menuItem("AutoColorCopyafterGrab1")->isChecked()) code->copyColorCode();
       });
     });
     connect(mPortal, &platform::ColorPortal::failed, this, [this](platform::ColorPortal::Failure why) {

@@ -17,6 +17,7 @@
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
+#include "ui/views/CodePanelView.h"
 #include "ui/views/SwatchView.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TfrmColorPick::render(const ColorState& s, ColorSource source) {
     UpdateHSVRectangles();
     if (s.hsv.v != cVal) UpdateCircle();
   }
-  showCode();
+  code->render(s);
 }
 
 void TfrmColorPick::renderChannels(const ColorState& s, ControlGroup kept) {
@@ -90,8 +91,6 @@ void TfrmColorPick::renderChannels(const ColorState& s, ControlGroup kept) {
     Show(ScrollBarValue, s.hsv.v);
   }
 }
-
-void TfrmColorPick::showCode() { Show(edtColor, getcolorstring(currentColor())); }
 
 // ---------------------------------------------------------------------------
 // Channel handlers, connected once for good.

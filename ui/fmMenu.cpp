@@ -59,7 +59,6 @@ void TfrmColorPick::buildMenus() {
     mMenuItems[row.name] = action;
   }
   UseAlphaChannels1 = menuItem("UseAlphaChannels1");
-  UpperCaseColorCodes1 = menuItem("UpperCaseColorCodes1");
   StayinSystemTray1 = menuItem("StayinSystemTray1");
   refreshMenu();
 }

@@ -8,6 +8,7 @@
 
 #include "ui/NameListBox.h"
 #include "ui/fmColor.h"
+#include "ui/views/CodePanelView.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool TfrmColorPick::FormMouseWheel(QObject* target, QWheelEvent* event) {
                                            ScrollBarAlpha, ScrollBarHue,       ScrollBarSaturation,
                                            ScrollBarValue, ScrollBarBrightness};
   const std::array<QLineEdit*, 8> boxes = {edtRed, edtGreen,      edtBlue,  edtAlpha,
-                                           edtHue, edtSaturation, edtValue, edtColor};
+                                           edtHue, edtSaturation, edtValue, code->codeBox()};
   auto isControl = [&](const QObject* o) {
     return o == cbxColors || std::find(bars.begin(), bars.end(), o) != bars.end() ||
            std::find(boxes.begin(), boxes.end(), o) != boxes.end();

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "state/PaletteExchange.h"
 #include "ui/fmColor.h"
+#include "ui/views/CodePanelView.h"
 #include "ui/views/SwatchView.h"
 
 namespace {
@@ -226,11 +227,11 @@ void TfrmColorPick::mempan3DblClick(int slot) {
   if (slot == 10)
     SaveColorHere1Click();  // mempan11 stores into the slot the palette menu was last opened on
   else
-    btnCopyClick();
+    code->btnCopyClick();
 }
 
 void TfrmColorPick::mempan4MouseMove(int slot) {
-  mempan[static_cast<std::size_t>(slot)]->setToolTip(getcolorstring(SlotShownColor(pal.palette.color(slot))));
+  mempan[static_cast<std::size_t>(slot)]->setToolTip(code->code(SlotShownColor(pal.palette.color(slot))));
 }
 
 void TfrmColorPick::storeIntoSlot(int slot, bool paintSwatch) {
@@ -259,7 +260,7 @@ void TfrmColorPick::SetasTextColor1Click() {
 
 void TfrmColorPick::Copy1Click() {
   if (pal.menuSlot < 0) return;
-  platform::SetClipboardText(getcolorstring(SlotShownColor(pal.palette.color(pal.menuSlot))));
+  platform::SetClipboardText(code->code(SlotShownColor(pal.palette.color(pal.menuSlot))));
 }
 
 // ---------------------------------------------------------------------------

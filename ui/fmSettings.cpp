@@ -17,9 +17,9 @@
 #include "color/ColorCode.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
-#include "ui/DisplayCombo.h"
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
+#include "ui/views/CodePanelView.h"
 #include "ui/views/SwatchView.h"
 
 namespace {
@@ -42,8 +42,7 @@ QAction* CheckedItem(const QObject* window, const SettingDef& def) {
 }  // namespace
 
 void TfrmColorPick::readNamedSettings() {
-  UseUpperCase = ReadBool(*mStore, setting::kUpperCase);
-  UpperCaseColorCodes1->setChecked(UseUpperCase);
+  code->setUpperCase(ReadBool(*mStore, setting::kUpperCase));
   alphamode = ReadBool(*mStore, setting::kAlphaMode);
   UseAlphaChannels1->setChecked(alphamode);
   life.storedLayout = mStore->readInteger(Name(setting::kLayout), NamedSetting(setting::kLayout).defaultInt);
@@ -60,7 +59,7 @@ void TfrmColorPick::FormClose() {
   mStore->writeString(Name(setting::kPaletteName), QString::fromStdString(pal.palette.nameToKeep()));
   mStore->writeString(Name(setting::kPaletteFolder), pal.folder);
   mStore->writeBool(Name(setting::kShowTitle), showtitle);
-  mStore->writeBool(Name(setting::kUpperCase), UseUpperCase);
+  mStore->writeBool(Name(setting::kUpperCase), code->upperCase());
   mStore->writeBool(Name(setting::kAlphaMode), alphamode);
   mStore->writeBool(Name(setting::kCheckNewVersion), oCheckNewVersion);
   mStore->writeInteger(Name(setting::kLayout), oLayout);
@@ -113,7 +112,7 @@ void TfrmColorPick::restoreStoredProperties() {
     slotColors[i] = storedProperty(SlotColorProperty(static_cast<int>(i + 1)).c_str()).toInt();
   pal.palette.restore(slotColors, pal.palette.mpalette());
   const int format = storedProperty(prop::kDisplayIndex).toInt();
-  cbxDisplay->setCurrentIndex(format >= 0 && format < kNotationCount ? format : 0);
+  code->setFormat(format >= 0 && format < kNotationCount ? format : 0);
   swatch->settings().displayText = storedProperty(prop::kSwatchCaption).toString();
   // Only a plain colour or a system-colour reference is a swatch colour; a
   // reference is resolved once so that every view shows the same colour.
@@ -188,7 +187,7 @@ void TfrmColorPick::keepOnScreen() {
 void TfrmColorPick::saveStoredProperties() {
   for (int i = 0; i < static_cast<int>(mempan.size()); ++i)
     setStoredProperty(SlotColorProperty(i + 1).c_str(), pal.palette.color(i));
-  setStoredProperty(prop::kDisplayIndex, cbxDisplay->currentIndex());
+  setStoredProperty(prop::kDisplayIndex, code->format());
   setStoredProperty(prop::kSwatchCaption, swatch->settings().displayText);
   setStoredProperty(prop::kSwatchColor, currentColor());
   for (const SettingDef& def : kStoredProperties) {
