@@ -21,6 +21,7 @@
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
 #include "ui/views/CodePanelView.h"
+#include "ui/views/NameListView.h"
 #include "ui/views/SwatchView.h"
 
 // ---------------------------------------------------------------------------

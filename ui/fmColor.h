@@ -46,9 +46,9 @@ class SettingsStore;
 
 class ImageView;
 class DisplayCombo;
-class TNameListBox;
 class QWheelEvent;
 class CodePanelView;
+class NameListView;
 class SwatchView;
 
 class TfrmColorPick : public QWidget {
@@ -143,6 +143,7 @@ class TfrmColorPick : public QWidget {
   std::unique_ptr<ViewContext> mContext;
   std::unique_ptr<SwatchView> swatch;
   std::unique_ptr<CodePanelView> code;
+  std::unique_ptr<NameListView> names;
   TColor mViewsColor = 0;  // the colour the gradient bars and the wheel were last drawn for
   bool alphamode = true;
   int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
@@ -212,27 +213,10 @@ class TfrmColorPick : public QWidget {
   void hideToTray();
 
   // ===========================================================================
-  // Names, palette and mouse-wheel stepping (fmNames.cpp, fmPalette.cpp, ...).
-  void buildNamesGroup();    // controls, menu rows and input routes of the group
-  void namesFormCreate();    // at creation, after the named settings were read
-  void namesFormShow();      // at the first showing, before the first render
-  void synclistselection();  // render step: the name list selects the current colour
-
-  // The name list (fmNames.cpp).
-  struct NameListState {
-    bool bHTMLList = false;                             // the list shows the HTML table
-    int colorcount = 0;                                 // items in the list; 0 until it is first built
-    std::map<QString, std::function<void()>> handlers;  // click handler of each mnuClosestColor item
-    std::vector<QAction*> sortItems;                    // the eight sort items in menu order
-  };
-  NameListState names;
-  void buildNameList();
-  void SortbyHue1Click(QAction* item);
-  void Setsortmenuitems(int key);
-  void ShowonlyhtmlcolorsClick();
-  void FindClosestColor1Click();
-  void cbxColorsChange();
-  QAction* copymenuitem(QAction* source, QMenu* parent);
+  // Names, palette and mouse-wheel stepping (fmNames.cpp, fmPalette.cpp, fmMouseWheel.cpp).
+  void buildNamesGroup();  // controls, menu rows and input routes of the group
+  void namesFormCreate();  // at creation, after the named settings were read
+  void namesFormShow();    // at the first showing, before the first render
 
   // Palette slots and palette files (fmPalette.cpp).
   struct PaletteState {
@@ -270,11 +254,6 @@ class TfrmColorPick : public QWidget {
   void buildMouseWheel();
   bool FormMouseWheel(QObject* target, QWheelEvent* event);
 
-  TNameListBox* cbxColors = nullptr;
-  QLabel* lblHTMLColor = nullptr;
-  QMenu* mnuClosestColor = nullptr;
-  QAction* FindClosestColor1 = nullptr;
-  QAction* Showonlyhtmlcolors = nullptr;
   QLabel* lblPalettename = nullptr;
   QLabel* lblpalettechanged = nullptr;
   QPushButton* btnLoadPalette = nullptr;

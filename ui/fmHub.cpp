@@ -18,6 +18,7 @@
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
 #include "ui/views/CodePanelView.h"
+#include "ui/views/NameListView.h"
 #include "ui/views/SwatchView.h"
 
 namespace {
@@ -50,7 +51,7 @@ void TfrmColorPick::render(const ColorState& s, ColorSource source) {
   if (source == ColorSource::Record) return;  // only the history moved
   swatch->render(s, source);
   renderChannels(s, RuleOf(source).kept);
-  synclistselection();
+  names->render(s);
   // Redrawn when the colour differs from the one before the latest change,
   // and also when it differs from what the views last showed: undo, redo and
   // the other outside changes leave lastcolor as it was, so it alone can miss

@@ -9,6 +9,7 @@
 #include "ui/NameListBox.h"
 #include "ui/fmColor.h"
 #include "ui/views/CodePanelView.h"
+#include "ui/views/NameListView.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool TfrmColorPick::FormMouseWheel(QObject* target, QWheelEvent* event) {
   const std::array<QLineEdit*, 8> boxes = {edtRed, edtGreen,      edtBlue,  edtAlpha,
                                            edtHue, edtSaturation, edtValue, code->codeBox()};
   auto isControl = [&](const QObject* o) {
-    return o == cbxColors || std::find(bars.begin(), bars.end(), o) != bars.end() ||
+    return o == names->list() || std::find(bars.begin(), bars.end(), o) != bars.end() ||
            std::find(boxes.begin(), boxes.end(), o) != boxes.end();
   };
   while (control && control != this && !isControl(control)) control = control->parent();
@@ -72,10 +73,11 @@ bool TfrmColorPick::FormMouseWheel(QObject* target, QWheelEvent* event) {
       if (const std::optional<std::string> text = StepEditText(box->text().toStdString(), step))
         box->setText(QString::fromStdString(*text));
     } else {
-      const int index = StepListIndex(cbxColors->currentIndex(), cbxColors->count(), step);
+      TNameListBox* list = names->list();
+      const int index = StepListIndex(list->currentIndex(), list->count(), step);
       if (index < 0) return;
-      cbxColors->setCurrentIndex(index);
-      cbxColorsChange();  // also when it did not move: re-applies the named colour
+      list->setCurrentIndex(index);
+      names->cbxColorsChange();  // also when it did not move: re-applies the named colour
     }
   });
   return true;
