@@ -22,6 +22,7 @@
 #include "ui/WindowHelpers.h"
 #include "ui/views/CodePanelView.h"
 #include "ui/views/NameListView.h"
+#include "ui/views/PaletteView.h"
 #include "ui/views/SwatchView.h"
 
 // ---------------------------------------------------------------------------
@@ -101,16 +102,7 @@ void TfrmColorPick::buildControls() {
   imgColorWheel = makeControl<ImageView>("imgColorWheel");
   pnlMagnifier = panel("pnlMagnifier");
   pnlMagnifierArea = panel("pnlMagnifierArea", QFrame::Sunken);
-  pnlPalette = panel("pnlPalette");
-  lblPalette = makeControl<QLabel>("lblPalette", QStringLiteral("Palette"));
-  for (std::size_t i = 0; i < mempan.size(); ++i) {
-    const QByteArray name = "mempan" + QByteArray::number(static_cast<int>(i + 1));
-    QFrame* slot = makeControl<QFrame>(name.constData());
-    slot->setFrameShape(QFrame::Panel);
-    slot->setFrameShadow(QFrame::Sunken);
-    slot->setAutoFillBackground(true);
-    mempan[i] = slot;
-  }
+  paletteView = std::make_unique<PaletteView>(*mContext);
   pnlHTMLColor = panel("pnlHTMLColor");
   pnlButtonsBottom = panel("pnlButtonsBottom");
   const QColor ink = palette().color(QPalette::ButtonText);

@@ -22,7 +22,6 @@
 #include "color/HSVLibrary.h"
 #include "color/PixelBuffer.h"
 #include "state/ColorModel.h"
-#include "state/PaletteSlots.h"
 #include "ui/ViewsState.h"
 #include "ui/views/ViewContext.h"
 #include "widgets/MouseWheelStep.h"
@@ -49,6 +48,7 @@ class DisplayCombo;
 class QWheelEvent;
 class CodePanelView;
 class NameListView;
+class PaletteView;
 class SwatchView;
 
 class TfrmColorPick : public QWidget {
@@ -144,7 +144,8 @@ class TfrmColorPick : public QWidget {
   std::unique_ptr<SwatchView> swatch;
   std::unique_ptr<CodePanelView> code;
   std::unique_ptr<NameListView> names;
-  TColor mViewsColor = 0;  // the colour the gradient bars and the wheel were last drawn for
+  std::unique_ptr<PaletteView> paletteView;  // not "palette", which would hide QWidget::palette
+  TColor mViewsColor = 0;                    // the colour the gradient bars and the wheel were last drawn for
   bool alphamode = true;
   int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
   bool mousedownflag = false;  // a left-button drag on the wheel or the magnifier is under way
@@ -213,36 +214,10 @@ class TfrmColorPick : public QWidget {
   void hideToTray();
 
   // ===========================================================================
-  // Names, palette and mouse-wheel stepping (fmNames.cpp, fmPalette.cpp, fmMouseWheel.cpp).
+  // Names, palette and mouse-wheel stepping (fmNames.cpp, fmMouseWheel.cpp).
   void buildNamesGroup();  // controls, menu rows and input routes of the group
   void namesFormCreate();  // at creation, after the named settings were read
   void namesFormShow();    // at the first showing, before the first render
-
-  // Palette slots and palette files (fmPalette.cpp).
-  struct PaletteState {
-    TPaletteSlots palette;  // colours, name and changed mark; the settings keep what it holds
-    int menuSlot = -1;      // slot pupPalette was last opened on, -1 before it ever was
-    QString folder;         // where the file dialogs open: the folder of the last file chosen
-  };
-  PaletteState pal;
-  void buildPalette();
-  void restorePalette();
-  void showPalette();  // slots, name and mark as the state says
-  void mempan3MouseDown(int slot, Qt::MouseButton button);
-  void mempan3DblClick(int slot);
-  void mempan4MouseMove(int slot);
-  bool slotKeyPress(int slot, QKeyEvent* key);  // true when the key was the slot's
-  void markSlotFocus(int slot, bool focused);
-  void orderPaletteFocus();
-  void storeIntoSlot(int slot, bool paintSwatch);
-  void SaveColorHere1Click();
-  void SetasBackground1Click();
-  void SetasTextColor1Click();
-  void Copy1Click();
-  void btnLoadPaletteClick();
-  void btnSavePaletteClick();
-  QString choosePaletteFile(
-      bool save, QString* filter);  // the file dialog in the folder last used; empty when cancelled
 
   // Mouse-wheel stepping (fmMouseWheel.cpp).
   struct WheelState {
@@ -253,13 +228,6 @@ class TfrmColorPick : public QWidget {
   WheelState wheel;
   void buildMouseWheel();
   bool FormMouseWheel(QObject* target, QWheelEvent* event);
-
-  QLabel* lblPalettename = nullptr;
-  QLabel* lblpalettechanged = nullptr;
-  QPushButton* btnLoadPalette = nullptr;
-  QPushButton* btnSavePalette = nullptr;
-  QMenu* pupPalette = nullptr;
-  QAction* SetasTextColor1 = nullptr;
 
   // ===========================================================================
   // Grab and magnifier (fmGrab.cpp, fmMagnifier.cpp).
@@ -400,9 +368,6 @@ class TfrmColorPick : public QWidget {
   ImageView* imgColorWheel = nullptr;
   QFrame* pnlMagnifier = nullptr;
   QFrame* pnlMagnifierArea = nullptr;
-  QFrame* pnlPalette = nullptr;
-  QLabel* lblPalette = nullptr;
-  std::array<QFrame*, 16> mempan{};
   QFrame* pnlHTMLColor = nullptr;
   QFrame* pnlButtonsBottom = nullptr;
   QToolButton *btnOptions = nullptr, *btnClose = nullptr;

@@ -20,6 +20,7 @@
 #include "sampling/Eyedropper.h"
 #include "ui/fmColor.h"
 #include "ui/views/CodePanelView.h"
+#include "ui/views/PaletteView.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void TfrmColorPick::buildGrabGroup() {
   connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
 
   // While a grab runs no palette slot shows its hint.
-  for (QFrame* slot : mempan)
+  for (QFrame* slot : paletteView->slotFrames())
     routeInput(slot,
                [this](QEvent* event) { return event->type() == QEvent::ToolTip && grabState.inProgress; });
 

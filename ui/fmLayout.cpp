@@ -11,6 +11,7 @@
 #include "app/WindowLayout.h"
 #include "ui/ImageView.h"
 #include "ui/fmColor.h"
+#include "ui/views/PaletteView.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void TfrmColorPick::ChangeLayout(int mLayout) {
   st.pnlMagnifierArea = RectOf(pnlMagnifierArea);
   st.pnlCircle = RectOf(pnlCircle);
   st.pnlColorCode = RectOf(pnlColorCode);
-  st.pnlPalette = RectOf(pnlPalette);
+  st.pnlPalette = RectOf(paletteView->panel());
   st.wheelWidth = imgColorWheel->width();
   st.wheelHeight = imgColorWheel->height();
   ::ChangeLayout(st, views.creation, mLayout);
@@ -88,7 +89,7 @@ void TfrmColorPick::ChangeLayout(int mLayout) {
     Place(pnlMagnifierArea, st.pnlMagnifierArea);
     Place(pnlCircle, st.pnlCircle);
     pnlCircle->setVisible(st.circleShown);
-    pnlPalette->setVisible(st.paletteShown);
+    paletteView->panel()->setVisible(st.paletteShown);
     imgColorWheel->resize(st.wheelWidth, st.wheelHeight);
     views.wheel.Resize(imgColorWheel->deviceSize().width(), imgColorWheel->deviceSize().height());
     if (st.rowMove != 0)

@@ -1,21 +1,22 @@
-// The names group's hooks: the name list (ui/views/NameListView), the
-// palette (fmPalette.cpp) and the mouse wheel (fmMouseWheel.cpp).
+// The names group's hooks: the name list and the palette
+// (ui/views/NameListView, ui/views/PaletteView) and the mouse wheel (fmMouseWheel.cpp).
 #include "ui/fmColor.h"
 #include "ui/views/NameListView.h"
+#include "ui/views/PaletteView.h"
 
 void TfrmColorPick::buildNamesGroup() {
   names = std::make_unique<NameListView>(*mContext, btnUndo);
-  buildPalette();
+  paletteView->build(*swatch, *code);
   buildMouseWheel();
 }
 
 void TfrmColorPick::namesFormCreate() {
   names->formCreate();
-  restorePalette();
-  orderPaletteFocus();
+  paletteView->restore();
+  paletteView->orderFocus();
 }
 
 void TfrmColorPick::namesFormShow() {
   names->formShow();
-  restorePalette();  // the slot colours as restored from the store
+  paletteView->restore();  // the slot colours as restored from the store
 }

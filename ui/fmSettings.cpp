@@ -20,6 +20,7 @@
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
 #include "ui/views/CodePanelView.h"
+#include "ui/views/PaletteView.h"
 #include "ui/views/SwatchView.h"
 
 namespace {
@@ -49,15 +50,17 @@ void TfrmColorPick::readNamedSettings() {
   oCheckNewVersion = ReadBool(*mStore, setting::kCheckNewVersion);
   menuItem("CheckforNewVersiononStartup1")->setChecked(oCheckNewVersion);
   showtitle = ReadBool(*mStore, setting::kShowTitle);
-  pal.palette.restore(pal.palette.colors(),
-                      mStore->readString(Name(setting::kPaletteName), QString()).toStdString());
-  pal.folder = mStore->readString(Name(setting::kPaletteFolder), QString());
+  TPaletteSlots& slotsKept = paletteView->paletteSlots();
+  slotsKept.restore(slotsKept.colors(),
+                    mStore->readString(Name(setting::kPaletteName), QString()).toStdString());
+  paletteView->setFolder(mStore->readString(Name(setting::kPaletteFolder), QString()));
   ChangeAlphaMode(alphamode);
 }
 
 void TfrmColorPick::FormClose() {
-  mStore->writeString(Name(setting::kPaletteName), QString::fromStdString(pal.palette.nameToKeep()));
-  mStore->writeString(Name(setting::kPaletteFolder), pal.folder);
+  mStore->writeString(Name(setting::kPaletteName),
+                      QString::fromStdString(paletteView->paletteSlots().nameToKeep()));
+  mStore->writeString(Name(setting::kPaletteFolder), paletteView->folder());
   mStore->writeBool(Name(setting::kShowTitle), showtitle);
   mStore->writeBool(Name(setting::kUpperCase), code->upperCase());
   mStore->writeBool(Name(setting::kAlphaMode), alphamode);
@@ -110,7 +113,8 @@ void TfrmColorPick::restoreStoredProperties() {
   TPaletteColors slotColors{};
   for (std::size_t i = 0; i < slotColors.size(); ++i)
     slotColors[i] = storedProperty(SlotColorProperty(static_cast<int>(i + 1)).c_str()).toInt();
-  pal.palette.restore(slotColors, pal.palette.mpalette());
+  TPaletteSlots& slotsKept = paletteView->paletteSlots();
+  slotsKept.restore(slotColors, slotsKept.mpalette());
   const int format = storedProperty(prop::kDisplayIndex).toInt();
   code->setFormat(format >= 0 && format < kNotationCount ? format : 0);
   swatch->settings().displayText = storedProperty(prop::kSwatchCaption).toString();
@@ -185,8 +189,9 @@ void TfrmColorPick::keepOnScreen() {
 }
 
 void TfrmColorPick::saveStoredProperties() {
-  for (int i = 0; i < static_cast<int>(mempan.size()); ++i)
-    setStoredProperty(SlotColorProperty(i + 1).c_str(), pal.palette.color(i));
+  const TPaletteSlots& slotsKept = paletteView->paletteSlots();
+  for (int i = 0; i < kPaletteSlotCount; ++i)
+    setStoredProperty(SlotColorProperty(i + 1).c_str(), slotsKept.color(i));
   setStoredProperty(prop::kDisplayIndex, code->format());
   setStoredProperty(prop::kSwatchCaption, swatch->settings().displayText);
   setStoredProperty(prop::kSwatchColor, currentColor());
@@ -216,5 +221,6 @@ void TfrmColorPick::saveStoredProperties() {
   mStore->writeInteger(Name(fontkey::kColor), text.textColor);
   mStore->writeInteger(Name(kPlacementLeft), x());
   mStore->writeInteger(Name(kPlacementTop), y());
-  mStore->writeString(Name(setting::kPaletteName), QString::fromStdString(pal.palette.nameToKeep()));
+  mStore->writeString(Name(setting::kPaletteName),
+                      QString::fromStdString(paletteView->paletteSlots().nameToKeep()));
 }
