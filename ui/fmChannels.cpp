@@ -13,6 +13,7 @@
 #include "state/ChannelRules.h"
 #include "ui/ImageView.h"
 #include "ui/fmColor.h"
+#include "ui/views/BarsWheelView.h"
 
 void TfrmColorPick::buildChannels() {
   struct Row {
@@ -27,24 +28,22 @@ void TfrmColorPick::buildChannels() {
     int max;
     int start;
     QScrollBar** sb;
-    const char* image;
-    ImageView** img;
   };
   const Row rows[] = {
       {"lblRed", "Red", &lblRed, "edtRed", "Red Value", &edtRed, "ScrollBarRed", "Adjust Red Value", 255, 0,
-       &ScrollBarRed, "imgRed", &imgRed},
+       &ScrollBarRed},
       {"lblGreen", "Green", &lblGreen, "edtGreen", "Green Value", &edtGreen, "ScrollBarGreen",
-       "Adjust Green Value", 255, 0, &ScrollBarGreen, "imgGreen", &imgGreen},
+       "Adjust Green Value", 255, 0, &ScrollBarGreen},
       {"lblBlue", "Blue", &lblBlue, "edtBlue", "Blue Value", &edtBlue, "ScrollBarBlue", "Adjust Blue Value",
-       255, 0, &ScrollBarBlue, "imgBlue", &imgBlue},
+       255, 0, &ScrollBarBlue},
       {"lblAlpha", "Alpha", &lblAlpha, "edtAlpha", "Alpha Value (Transparency)", &edtAlpha, "ScrollBarAlpha",
-       "Adjust Alpha Channel (Transparency)", 255, 255, &ScrollBarAlpha, "imgBrightness", &imgBrightness},
+       "Adjust Alpha Channel (Transparency)", 255, 255, &ScrollBarAlpha},
       {"lblHue", "Hue", &lblHue, "edtHue", "Hue Value", &edtHue, "ScrollBarHue", "Adjust Hue", 360, 0,
-       &ScrollBarHue, "imgHue", &imgHue},
+       &ScrollBarHue},
       {"lblSaturation", "Sat", &lblSaturation, "edtSaturation", "Saturation Value", &edtSaturation,
-       "ScrollBarSaturation", "Adjust Saturation", 255, 0, &ScrollBarSaturation, "imgSatur", &imgSatur},
+       "ScrollBarSaturation", "Adjust Saturation", 255, 0, &ScrollBarSaturation},
       {"lblValue", "Value", &lblValue, "edtValue", "Value", &edtValue, "ScrollBarValue",
-       "Adjust Brightness Value", 255, 0, &ScrollBarValue, "imgValue", &imgValue},
+       "Adjust Brightness Value", 255, 0, &ScrollBarValue},
   };
   auto makeBar = [this](const char* name, const char* hint, int max, int start) {
     auto* bar = makeControl<QScrollBar>(name, Qt::Horizontal);
@@ -71,7 +70,6 @@ void TfrmColorPick::buildChannels() {
     edit->setToolTip(QString::fromLatin1(r.editHint));
     routeInput(edit, [this, edit](QEvent* event) { return channelBoxInput(edit, event); });
     *r.edt = edit;
-    *r.img = makeControl<ImageView>(r.image);
     *r.sb = makeBar(r.bar, r.barHint, r.max, r.start);
   }
   ScrollBarBrightness = makeBar("ScrollBarBrightness", "Adjust Brightness", 255, 255);
@@ -151,18 +149,7 @@ void TfrmColorPick::ChangeAlphaMode(bool isAlpha) {
     f.setPointSizeF(f.pointSizeF() - 0.5);
   lblAlpha->setFont(f);
   lblAlpha->raise();
-  if (isAlpha) {
-    imgBrightness->setImage(QImage());
-    UpdateRGBRectangles();  // the gradient bars paint the alpha bar
-    return;
-  }
-  const QSize size = imgBrightness->deviceSize();
-  PixelBuffer ramp(size.width(), size.height());
-  for (int x = 0; x < ramp.width; ++x) {
-    const int level = BrightnessRampLevel(x, ramp.width);
-    for (int y = 0; y < ramp.height; ++y) ramp.at(x, y) = ToPixel(RGBToColor(level, level, level));
-  }
-  imgBrightness->setDevicePixels(ramp);
+  bars->showAlphaBar(isAlpha);  // the alpha ramp or a grey ramp
 }
 
 void TfrmColorPick::UseAlphaChannels1Click() {

@@ -2,6 +2,7 @@
 // showing, closing and the notification area.
 #include "ui/fmColor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -20,6 +21,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
+#include "ui/views/BarsWheelView.h"
 #include "ui/views/CodePanelView.h"
 #include "ui/views/NameListView.h"
 #include "ui/views/PaletteView.h"
@@ -98,8 +100,7 @@ void TfrmColorPick::buildControls() {
   pnlRGB = panel("pnlRGB");
   pnlHSV = panel("pnlHSV");
   pnlButtons = panel("pnlButtons");
-  pnlCircle = panel("pnlCircle");
-  imgColorWheel = makeControl<ImageView>("imgColorWheel");
+  bars = std::make_unique<BarsWheelView>(*mContext);
   pnlMagnifier = panel("pnlMagnifier");
   pnlMagnifierArea = panel("pnlMagnifierArea", QFrame::Sunken);
   paletteView = std::make_unique<PaletteView>(*mContext);
@@ -167,7 +168,6 @@ bool TfrmColorPick::eventFilter(QObject* watched, QEvent* event) {
 void TfrmColorPick::FormCreate() {
   AllowClose = false;
   paramcolor.clear();
-  cVal = -1;
   version = QString::fromStdString(GetVersionString());
   setWindowTitle(QStringLiteral("Tintwright ") + version);
   readNamedSettings();
@@ -176,6 +176,22 @@ void TfrmColorPick::FormCreate() {
   namesFormCreate();     // name-list item height, palette name, the "Color List" copies
   grabFormCreate();      // eyedropper cursor
   commandsFormCreate();  // "Run on Startup" mark
+}
+
+void TfrmColorPick::buildViewsGroup() {
+  buildLayouts();
+  buildWindowBehaviour();
+}
+
+void TfrmColorPick::viewsFormCreate() {
+  recordCreationSizes();
+  applyStoredLayout(life.storedLayout);
+  if (!showtitle) HideTitlebar();
+  bars->PaintInitialBars();
+}
+
+void TfrmColorPick::viewsFormShow() {
+  if (QAction* onTop = menuItem("AlwaysonTop1")) SetStayOnTop(onTop->isChecked());
 }
 
 // ---------------------------------------------------------------------------

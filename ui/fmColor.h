@@ -46,6 +46,7 @@ class SettingsStore;
 class ImageView;
 class DisplayCombo;
 class QWheelEvent;
+class BarsWheelView;
 class CodePanelView;
 class NameListView;
 class PaletteView;
@@ -144,11 +145,10 @@ class TfrmColorPick : public QWidget {
   std::unique_ptr<SwatchView> swatch;
   std::unique_ptr<CodePanelView> code;
   std::unique_ptr<NameListView> names;
+  std::unique_ptr<BarsWheelView> bars;
   std::unique_ptr<PaletteView> paletteView;  // not "palette", which would hide QWidget::palette
-  TColor mViewsColor = 0;                    // the colour the gradient bars and the wheel were last drawn for
   bool alphamode = true;
-  int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
-  bool mousedownflag = false;  // a left-button drag on the wheel or the magnifier is under way
+  bool mousedownflag = false;  // a left-button drag on the magnifier is under way
   bool showtitle = true;
 
   // ===========================================================================
@@ -281,22 +281,13 @@ class TfrmColorPick : public QWidget {
   void imgMagnifierMouseUp();
 
   // ===========================================================================
-  // Gradient bars, colour wheel, layouts and window behaviour (fmWheelBars.cpp,
-  // fmLayout.cpp, fmWindow.cpp).
+  // Layouts and window behaviour (fmColor.cpp, fmLayout.cpp, fmWindow.cpp).
   void buildViewsGroup();
   void viewsFormCreate();
   void viewsFormShow();  // after the first render
-  // Render step when the colour really changed; drawn from the model.
-  void UpdateRGBRectangles();
-  void UpdateHSVRectangles();
-  void UpdateCircle();
 
   ViewsState views;
 
-  // Gradient bars and wheel (fmWheelBars.cpp).
-  void PaintInitialBars();
-  void UpdateHueSaturationfromMouse(int X, int Y, ColorSource source);
-  bool wheelInput(QEvent* event);
   // Layouts (fmLayout.cpp). Outer sizes are the client area plus the design's
   // frame, whatever frame the desktop draws.
   QSize outerSize() const;
@@ -359,13 +350,9 @@ class TfrmColorPick : public QWidget {
   QScrollBar *ScrollBarRed = nullptr, *ScrollBarGreen = nullptr, *ScrollBarBlue = nullptr;
   QScrollBar *ScrollBarAlpha = nullptr, *ScrollBarBrightness = nullptr;
   QScrollBar *ScrollBarHue = nullptr, *ScrollBarSaturation = nullptr, *ScrollBarValue = nullptr;
-  ImageView *imgRed = nullptr, *imgGreen = nullptr, *imgBlue = nullptr, *imgBrightness = nullptr;
-  ImageView *imgHue = nullptr, *imgSatur = nullptr, *imgValue = nullptr;
   QFrame* pnlButtons = nullptr;
   QPushButton *btnInvert = nullptr, *btnRandom = nullptr, *btnDialog = nullptr;
   QToolButton *btnUndo = nullptr, *btnRedo = nullptr;
-  QFrame* pnlCircle = nullptr;
-  ImageView* imgColorWheel = nullptr;
   QFrame* pnlMagnifier = nullptr;
   QFrame* pnlMagnifierArea = nullptr;
   QFrame* pnlHTMLColor = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
+#include "ui/views/BarsWheelView.h"
 #include "ui/views/CodePanelView.h"
 #include "ui/views/NameListView.h"
 #include "ui/views/SwatchView.h"
@@ -52,16 +53,7 @@ void TfrmColorPick::render(const ColorState& s, ColorSource source) {
   swatch->render(s, source);
   renderChannels(s, RuleOf(source).kept);
   names->render(s);
-  // Redrawn when the colour differs from the one before the latest change,
-  // and also when it differs from what the views last showed: undo, redo and
-  // the other outside changes leave lastcolor as it was, so it alone can miss
-  // a change back to that colour and leave the bars showing another one.
-  if (s.lastcolor != s.colour || mViewsColor != s.colour) {
-    mViewsColor = s.colour;
-    UpdateRGBRectangles();
-    UpdateHSVRectangles();
-    if (s.hsv.v != cVal) UpdateCircle();
-  }
+  bars->render(s);
   code->render(s);
 }
 

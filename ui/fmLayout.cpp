@@ -11,6 +11,7 @@
 #include "app/WindowLayout.h"
 #include "ui/ImageView.h"
 #include "ui/fmColor.h"
+#include "ui/views/BarsWheelView.h"
 #include "ui/views/PaletteView.h"
 
 namespace {
@@ -38,7 +39,7 @@ void TfrmColorPick::buildLayouts() {
 void TfrmColorPick::recordCreationSizes() {
   const QSize outer = outerSize();
   views.creation = RecordCreation(outer.width(), outer.height(), RectOf(pnlRGB), RectOf(pnlMagnifier),
-                                  RectOf(pnlCircle), RectOf(pnlMagnifierArea));
+                                  RectOf(bars->circlePanel()), RectOf(pnlMagnifierArea));
   views.layout.myscalefactor = views.creation.scale;
   views.layout.oLayout = oLayout;
 }
@@ -67,11 +68,11 @@ void TfrmColorPick::ChangeLayout(int mLayout) {
   st.pnlButtons = RectOf(pnlButtons);
   st.pnlMagnifier = RectOf(pnlMagnifier);
   st.pnlMagnifierArea = RectOf(pnlMagnifierArea);
-  st.pnlCircle = RectOf(pnlCircle);
+  st.pnlCircle = RectOf(bars->circlePanel());
   st.pnlColorCode = RectOf(pnlColorCode);
   st.pnlPalette = RectOf(paletteView->panel());
-  st.wheelWidth = imgColorWheel->width();
-  st.wheelHeight = imgColorWheel->height();
+  st.wheelWidth = bars->wheelImage()->width();
+  st.wheelHeight = bars->wheelImage()->height();
   ::ChangeLayout(st, views.creation, mLayout);
 
   if (mLayout >= kLayoutSmall && mLayout <= kLayoutLarge) {
@@ -87,18 +88,18 @@ void TfrmColorPick::ChangeLayout(int mLayout) {
     pnlButtons->setVisible(st.buttonsShown);
     Place(pnlMagnifier, st.pnlMagnifier);
     Place(pnlMagnifierArea, st.pnlMagnifierArea);
-    Place(pnlCircle, st.pnlCircle);
-    pnlCircle->setVisible(st.circleShown);
+    Place(bars->circlePanel(), st.pnlCircle);
+    bars->circlePanel()->setVisible(st.circleShown);
     paletteView->panel()->setVisible(st.paletteShown);
-    imgColorWheel->resize(st.wheelWidth, st.wheelHeight);
-    views.wheel.Resize(imgColorWheel->deviceSize().width(), imgColorWheel->deviceSize().height());
+    bars->wheelImage()->resize(st.wheelWidth, st.wheelHeight);
+    bars->resizeWheel();
     if (st.rowMove != 0)
       for (QWidget* c :
            std::initializer_list<QWidget*>{edtRed, edtGreen, edtBlue, lblRed, lblGreen, lblBlue, edtHue,
                                            edtSaturation, edtValue, lblHue, lblSaturation, lblValue})
         c->move(c->x(), c->y() + st.rowMove);
   }
-  UpdateCircle();
+  bars->UpdateCircle();
   oLayout = mLayout;
   if (isVisible()) {  // a larger layout may reach past the screen's edge
     views.placing = true;

@@ -10,6 +10,7 @@
 #include "platform/WindowFrame.h"
 #include "ui/ImageView.h"
 #include "ui/fmColor.h"
+#include "ui/views/BarsWheelView.h"
 #include "ui/views/SwatchView.h"
 
 namespace {
@@ -228,9 +229,5 @@ bool TfrmColorPick::FormMouseDown(QWidget* part, QEvent* event) {
 
 void TfrmColorPick::WMDpiChanged() {
   swatch->repaint();
-  views.wheel.Resize(imgColorWheel->deviceSize().width(), imgColorWheel->deviceSize().height());
-  cVal = -1;
-  UpdateRGBRectangles();
-  UpdateHSVRectangles();
-  UpdateCircle();
+  bars->rescale();
 }
