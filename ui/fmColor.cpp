@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
-#include <chrono>
 
 #include "app/DesignGeometry.h"
 #include "app/SettingsTable.h"
@@ -22,6 +21,7 @@
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
 #include "ui/views/BarsWheelView.h"
+#include "ui/views/ChannelsView.h"
 #include "ui/views/CodePanelView.h"
 #include "ui/views/NameListView.h"
 #include "ui/views/PaletteView.h"
@@ -31,10 +31,7 @@
 // Creation.
 
 TfrmColorPick::TfrmColorPick(QWidget* parent)
-    : QWidget(parent),
-      mRandom(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count())),
-      mStore(std::make_unique<platform::SettingsStore>()) {
+    : QWidget(parent), mStore(std::make_unique<platform::SettingsStore>()) {
   setObjectName(QStringLiteral("frmColorPick"));
   setAttribute(Qt::WA_QuitOnClose, false);
   QFont ui = font();
@@ -64,7 +61,7 @@ TfrmColorPick::TfrmColorPick(QWidget* parent)
 
   buildControls();
   buildMenus();
-  buildChannels();
+  channels = std::make_unique<ChannelsView>(*mContext, *swatch, *bars);
   code = std::make_unique<CodePanelView>(*mContext);
   swatch->build();
   bindMenu("StayinSystemTray1", [this] { StayinSystemTray1Click(); });
@@ -117,8 +114,6 @@ void TfrmColorPick::buildControls() {
   };
   btnOptions = tool("btnOptions", "Settings", Glyph::Settings, ink);
   btnClose = tool("btnClose", "Close", Glyph::Close, ink);
-  btnUndo = tool("btnUndo", "Undo Color Change", Glyph::Undo, ink);
-  btnRedo = tool("btnRedo", "Redo Color Change", Glyph::Redo, ink);
   connect(btnOptions, &QToolButton::clicked, this, [this] { btnOptionsClick(); });
   connect(btnClose, &QToolButton::clicked, this, [this] { btnCloseClick(); });
 }

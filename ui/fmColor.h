@@ -1,11 +1,13 @@
-// The main window: every view and control of one colour model. Handlers
-// stay thin: each input is one call on the model (state/ColorModel.h), and
-// the window answers each change with one render. The arithmetic lives in
-// the platform-free core (color/, state/, widgets/, app/).
+// The main window: one colour model and its views. Each view (ui/views/)
+// owns its controls, takes input only as calls on the model and is drawn by
+// the window's one render; the window builds them, connects the model to
+// the render and runs the lifecycle. The arithmetic lives in the
+// platform-free core (color/, state/, widgets/, app/).
 //
-// One class, its member functions spread over ui/fm*.cpp by concern; each
-// section below names the file that defines it (docs/ARCHITECTURE.md, "How to
-// add a feature to the window").
+// The parts not yet in views of their own (grab and magnifier, layouts,
+// window behaviour, menu and commands) are member functions spread over
+// ui/fm*.cpp by concern; each section below names the file that defines it
+// (docs/ARCHITECTURE.md, "How to add a feature to the window").
 #pragma once
 
 #include <QFont>
@@ -16,7 +18,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "color/HSVLibrary.h"
@@ -29,13 +30,9 @@
 class QAction;
 class QComboBox;
 class QFrame;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QTimer;
 class QMenu;
-class QPushButton;
-class QScrollBar;
 class QToolButton;
 
 namespace platform {
@@ -44,9 +41,9 @@ class SettingsStore;
 }  // namespace platform
 
 class ImageView;
-class DisplayCombo;
 class QWheelEvent;
 class BarsWheelView;
+class ChannelsView;
 class CodePanelView;
 class NameListView;
 class PaletteView;
@@ -73,7 +70,6 @@ class TfrmColorPick : public QWidget {
   const TColorHistory& history() const { return model.history(); }
   QMenu* mainMenu() const { return pupMain; }
 
-  void ChangeAlphaMode(bool isAlpha);
   void UpdatePanel(int R, int G, int B, int Alpha);
 
   // Desktop integration, set up by program start.
@@ -146,37 +142,16 @@ class TfrmColorPick : public QWidget {
   std::unique_ptr<CodePanelView> code;
   std::unique_ptr<NameListView> names;
   std::unique_ptr<BarsWheelView> bars;
+  std::unique_ptr<ChannelsView> channels;
   std::unique_ptr<PaletteView> paletteView;  // not "palette", which would hide QWidget::palette
-  bool alphamode = true;
-  bool mousedownflag = false;  // a left-button drag on the magnifier is under way
+  bool mousedownflag = false;                // a left-button drag on the magnifier is under way
   bool showtitle = true;
 
   // ===========================================================================
-  // Hub and channel controls (fmHub.cpp, fmChannels.cpp).
-  std::mt19937 mRandom;
-
+  // The one render (fmHub.cpp).
   // Writes every view from `state`, except the control group `source` keeps
   // as the user left it; never reads a control back.
   void render(const ColorState& state, ColorSource source);
-  void renderChannels(const ColorState& state, ControlGroup kept);
-  void buildChannels();
-  int channelBox(const QLineEdit* edit, int max) const;
-  bool channelBoxInput(QLineEdit* edit, QEvent* event);
-  void CurrencyEdit13Change();
-  void CurrencyEdit4Change();
-  void ScrollBarBlueChange();
-  void ScrollBarHueChange();
-  void ScrollBarAlphaChange();
-  void ScrollBarBrightnessChange();
-  void edtAlphaChange();
-  void edtRedExit(QLineEdit* edit);
-  void UseAlphaChannels1Click();
-  void btnInvertClick();
-  void btnRandomClick();
-  void btnDialogClick();
-  void updateUndoButtons();
-  void UndoColorChange1Click();
-  void RedoColorchange1Click();
 
   // ===========================================================================
   // Lifecycle: creation, showing, closing, tray (fmColor.cpp); settings read,
@@ -343,16 +318,7 @@ class TfrmColorPick : public QWidget {
   QFrame* pnlColorCode = nullptr;
   QFrame* pnlRGB = nullptr;
   QFrame* pnlHSV = nullptr;
-  QLabel *lblRed = nullptr, *lblGreen = nullptr, *lblBlue = nullptr, *lblAlpha = nullptr;
-  QLabel *lblHue = nullptr, *lblSaturation = nullptr, *lblValue = nullptr;
-  QLineEdit *edtRed = nullptr, *edtGreen = nullptr, *edtBlue = nullptr, *edtAlpha = nullptr;
-  QLineEdit *edtHue = nullptr, *edtSaturation = nullptr, *edtValue = nullptr;
-  QScrollBar *ScrollBarRed = nullptr, *ScrollBarGreen = nullptr, *ScrollBarBlue = nullptr;
-  QScrollBar *ScrollBarAlpha = nullptr, *ScrollBarBrightness = nullptr;
-  QScrollBar *ScrollBarHue = nullptr, *ScrollBarSaturation = nullptr, *ScrollBarValue = nullptr;
   QFrame* pnlButtons = nullptr;
-  QPushButton *btnInvert = nullptr, *btnRandom = nullptr, *btnDialog = nullptr;
-  QToolButton *btnUndo = nullptr, *btnRedo = nullptr;
   QFrame* pnlMagnifier = nullptr;
   QFrame* pnlMagnifierArea = nullptr;
   QFrame* pnlHTMLColor = nullptr;
@@ -366,7 +332,6 @@ class TfrmColorPick : public QWidget {
   std::map<std::string, QMenu*> mSubmenus;
   std::multimap<const QObject*, std::function<bool(QEvent*)>> mInputRoutes;
   std::unique_ptr<QObject> mShortcutRouter;
-  QAction* UseAlphaChannels1 = nullptr;
   QAction* StayinSystemTray1 = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "ui/ImageView.h"
 #include "ui/fmColor.h"
 #include "ui/views/BarsWheelView.h"
+#include "ui/views/ChannelsView.h"
 #include "ui/views/PaletteView.h"
 
 namespace {
@@ -79,9 +80,7 @@ void TfrmColorPick::ChangeLayout(int mLayout) {
     setOuterSize(st.windowWidth, st.windowHeight);
     for (const char* name : {"lblX", "lblY", "lblXPos", "lblYPos"})
       if (auto* label = findChild<QWidget*>(QLatin1String(name))) label->setVisible(st.slidersShown);
-    for (QScrollBar* bar :
-         {ScrollBarRed, ScrollBarGreen, ScrollBarBlue, ScrollBarHue, ScrollBarSaturation, ScrollBarValue})
-      bar->setVisible(st.slidersShown);
+    for (QScrollBar* bar : channels->channelSliders()) bar->setVisible(st.slidersShown);
     Place(pnlRGB, st.pnlRGB);
     Place(pnlHSV, st.pnlHSV);
     Place(pnlButtons, st.pnlButtons);
@@ -94,10 +93,7 @@ void TfrmColorPick::ChangeLayout(int mLayout) {
     bars->wheelImage()->resize(st.wheelWidth, st.wheelHeight);
     bars->resizeWheel();
     if (st.rowMove != 0)
-      for (QWidget* c :
-           std::initializer_list<QWidget*>{edtRed, edtGreen, edtBlue, lblRed, lblGreen, lblBlue, edtHue,
-                                           edtSaturation, edtValue, lblHue, lblSaturation, lblValue})
-        c->move(c->x(), c->y() + st.rowMove);
+      for (QWidget* c : channels->rowHeads()) c->move(c->x(), c->y() + st.rowMove);
   }
   bars->UpdateCircle();
   oLayout = mLayout;

@@ -58,7 +58,6 @@ void TfrmColorPick::buildMenus() {
     action->setData(row.tag);
     mMenuItems[row.name] = action;
   }
-  UseAlphaChannels1 = menuItem("UseAlphaChannels1");
   StayinSystemTray1 = menuItem("StayinSystemTray1");
   refreshMenu();
 }

@@ -19,6 +19,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
+#include "ui/views/ChannelsView.h"
 #include "ui/views/CodePanelView.h"
 #include "ui/views/PaletteView.h"
 #include "ui/views/SwatchView.h"
@@ -44,8 +45,7 @@ QAction* CheckedItem(const QObject* window, const SettingDef& def) {
 
 void TfrmColorPick::readNamedSettings() {
   code->setUpperCase(ReadBool(*mStore, setting::kUpperCase));
-  alphamode = ReadBool(*mStore, setting::kAlphaMode);
-  UseAlphaChannels1->setChecked(alphamode);
+  channels->setAlphaMode(ReadBool(*mStore, setting::kAlphaMode));
   life.storedLayout = mStore->readInteger(Name(setting::kLayout), NamedSetting(setting::kLayout).defaultInt);
   oCheckNewVersion = ReadBool(*mStore, setting::kCheckNewVersion);
   menuItem("CheckforNewVersiononStartup1")->setChecked(oCheckNewVersion);
@@ -54,7 +54,7 @@ void TfrmColorPick::readNamedSettings() {
   slotsKept.restore(slotsKept.colors(),
                     mStore->readString(Name(setting::kPaletteName), QString()).toStdString());
   paletteView->setFolder(mStore->readString(Name(setting::kPaletteFolder), QString()));
-  ChangeAlphaMode(alphamode);
+  channels->ChangeAlphaMode(channels->alphaMode());
 }
 
 void TfrmColorPick::FormClose() {
@@ -63,7 +63,7 @@ void TfrmColorPick::FormClose() {
   mStore->writeString(Name(setting::kPaletteFolder), paletteView->folder());
   mStore->writeBool(Name(setting::kShowTitle), showtitle);
   mStore->writeBool(Name(setting::kUpperCase), code->upperCase());
-  mStore->writeBool(Name(setting::kAlphaMode), alphamode);
+  mStore->writeBool(Name(setting::kAlphaMode), channels->alphaMode());
   mStore->writeBool(Name(setting::kCheckNewVersion), oCheckNewVersion);
   mStore->writeInteger(Name(setting::kLayout), oLayout);
   if (!mStore->flush()) {
