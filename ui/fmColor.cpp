@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -18,7 +17,6 @@
 #include "color/ColorCode.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
-#include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
 #include "ui/views/BarsWheelView.h"
 #include "ui/views/ChannelsView.h"
@@ -85,12 +83,11 @@ TfrmColorPick::~TfrmColorPick() {
   mShortcutRouter.reset();
 }
 
+// The panels in the design's order, the views that own a panel among them:
+// the order of making is the stacking and the focus chain.
 void TfrmColorPick::buildControls() {
   auto panel = [this](const char* name, QFrame::Shadow shadow = QFrame::Raised) {
-    auto* frame = makeControl<QFrame>(name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(shadow);
-    return frame;
+    return mContext->makePanel(name, shadow);
   };
   swatch = std::make_unique<SwatchView>(*mContext);
   pnlColorCode = panel("pnlColorCode");
