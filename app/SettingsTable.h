@@ -39,7 +39,7 @@ const SettingDef& NamedSetting(const char* name);
 
 // Stored control properties, by name. A property "<item>.Checked" is the
 // check mark of the window's action <item>, restored and saved by the window
-// itself whichever Part owns the item.
+// itself whichever view owns the item.
 namespace prop {
 inline constexpr const char* kCross = "Cross1.Checked";
 inline constexpr const char* kRectangle = "Rectangle1.Checked";

@@ -44,7 +44,7 @@ TEST_F(MainWindow, FormatsFromListMenuAndShortcutsAndTheCaseSwitch) {
   EXPECT_EQ(combo->currentIndex(), 3);
   EXPECT_EQ(edit("edtColor")->text(), QStringLiteral("0x00E16941"));
   action("UpperCaseColorCodes1")->trigger();  // off: the box's text is lowered as it stands
-  EXPECT_FALSE(w->UseUpperCase);
+  EXPECT_FALSE(w->UseUpperCase());
   EXPECT_EQ(edit("edtColor")->text(), QStringLiteral("0x00e16941"));
   action("UpperCaseColorCodes1")->trigger();
   EXPECT_EQ(edit("edtColor")->text(), QStringLiteral("0X00E16941"));

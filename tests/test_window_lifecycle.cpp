@@ -13,7 +13,7 @@ TEST_F(MainWindow, FirstStartShowsTheDesignState) {
   EXPECT_EQ(edit("edtRed")->text(), QStringLiteral("65"));
   EXPECT_EQ(bar("ScrollBarBlue")->value(), 225);
   EXPECT_EQ(edit("edtAlpha")->text(), QStringLiteral("255"));
-  EXPECT_TRUE(w->UseUpperCase);
+  EXPECT_TRUE(w->UseUpperCase());
   EXPECT_TRUE(action("UseAlphaChannels1")->isChecked());
   EXPECT_TRUE(action("StayinSystemTray1")->isChecked());
   EXPECT_FALSE(w->AllowClose);
@@ -35,7 +35,7 @@ TEST_F(MainWindow, SettingsSurviveARestart) {
   restart();
   EXPECT_EQ(colour(), RGBToColor(255, 144, 30));
   EXPECT_EQ(find<QComboBox>("cbxDisplay")->currentIndex(), 3);
-  EXPECT_FALSE(w->UseUpperCase);
+  EXPECT_FALSE(w->UseUpperCase());
   EXPECT_EQ(edit("edtColor")->text(), QStringLiteral("0x001e90ff"));
   EXPECT_FALSE(action("UseAlphaChannels1")->isChecked());
   EXPECT_FALSE(action("StayinSystemTray1")->isChecked());
@@ -115,7 +115,7 @@ TEST_F(MainWindow, ADamagedSettingsFileGivesTheDefaults) {
   open();
   EXPECT_EQ(colour(), 0xE16941);
   EXPECT_EQ(find<QComboBox>("cbxDisplay")->currentIndex(), 0);
-  EXPECT_TRUE(w->UseUpperCase);
+  EXPECT_TRUE(w->UseUpperCase());
   EXPECT_TRUE(action("UseAlphaChannels1")->isChecked());
   EXPECT_TRUE(action("StayinSystemTray1")->isChecked());
   EXPECT_EQ(edit("edtColor")->text(), QStringLiteral("#4169E1"));
@@ -135,7 +135,7 @@ TEST_F(MainWindow, AnOversizedSettingsFileIsSetAsideWithOneMessage) {
   EXPECT_TRUE(dialogs.messages[0].contains(file) && dialogs.messages[0].contains(aside))
       << dialogs.messages[0].toStdString();
   EXPECT_TRUE(action("Large1")->isChecked());  // the defaults, not the file's Small layout
-  EXPECT_TRUE(w->UseUpperCase);
+  EXPECT_TRUE(w->UseUpperCase());
   EXPECT_GT(QFileInfo(aside).size(), 2 << 20);
   restart();  // the next start finds a small file of its own and says nothing
   EXPECT_EQ(dialogs.messages.size(), 1u);

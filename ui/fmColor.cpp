@@ -2,15 +2,14 @@
 // showing, closing and the notification area.
 #include "ui/fmColor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
-#include <chrono>
 
 #include "app/DesignGeometry.h"
 #include "app/SettingsTable.h"
@@ -18,48 +17,62 @@
 #include "color/ColorCode.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
-#include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
+#include "ui/views/BarsWheelView.h"
+#include "ui/views/ChannelsView.h"
+#include "ui/views/CodePanelView.h"
 #include "ui/views/Commands.h"
 #include "ui/views/GrabView.h"
 #include "ui/views/LayoutView.h"
+#include "ui/views/NameListView.h"
+#include "ui/views/PaletteView.h"
+#include "ui/views/SwatchView.h"
 #include "ui/views/WindowBehaviour.h"
 
 // ---------------------------------------------------------------------------
 // Creation.
 
 TfrmColorPick::TfrmColorPick(QWidget* parent)
-    : QWidget(parent),
-      mRandom(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count())),
-      mStore(std::make_unique<platform::SettingsStore>()) {
+    : QWidget(parent), mStore(std::make_unique<platform::SettingsStore>()) {
   setObjectName(QStringLiteral("frmColorPick"));
   setAttribute(Qt::WA_QuitOnClose, false);
   QFont ui = font();
   ui.setPointSizeF(9);
   setFont(ui);
-  swatch.displayText = QString::fromLatin1(kDefaultDisplayText);
-  swatch.fontFamily = QString::fromLatin1(kDefaultFontName);
-  swatch.textFont = QFont(DesktopFamily(swatch.fontFamily));
-  swatch.textFont.setPixelSize(kDefaultFontHeight);
-  swatch.textFont.setBold(kDefaultFontBold);
+  mContext = std::make_unique<ViewContext>(ViewContext{
+      .window = *this,
+      .model = model,
+      .designParent = [this](const char* name) { return designParent(name); },
+      .placeControl = [this](QWidget* control, const char* name) { placeControl(control, name); },
+      .bindMenu = [this](const char* name,
+                         ViewContext::Command command) { menus->bindMenu(name, std::move(command)); },
+      .menuItem = [this](const char* name) { return menus->menuItem(name); },
+      .submenu = [this](const char* name) { return menus->submenu(name); },
+      .refreshMenu = [this] { menus->refreshMenu(); },
+      .popupMenu =
+          [this](const char* name, const ViewContext::PopupCommands& commandOf) {
+            return menus->buildPopupMenu(name, commandOf);
+          },
+      .routeInput = [this](QObject* target,
+                           std::function<bool(QEvent*)> route) { routeInput(target, std::move(route)); },
+      .guarded = [this](const ViewContext::Command& command) { guarded(command); },
+      .storedProperty = [this](const char* name) { return storedProperty(name); },
+      .setStoredProperty = [this](const char* name,
+                                  const QVariant& value) { setStoredProperty(name, value); },
+  });
 
   buildControls();
   menus = std::make_unique<MainMenuView>(
       MainMenuView::Context{*this, [this](const std::function<void()>& handler) { guarded(handler); }});
   menus->build();
-  UseAlphaChannels1 = menuItem("UseAlphaChannels1");
-  UpperCaseColorCodes1 = menuItem("UpperCaseColorCodes1");
-  UseText = menuItem("UseText");
-  StayinSystemTray1 = menuItem("StayinSystemTray1");
-  buildChannels();
-  buildCodePanel();
-  buildSwatch();
-  bindMenu("StayinSystemTray1", [this] { StayinSystemTray1Click(); });
-  bindMenu("Exit1", [this] { Exit1Click(); });
+  StayinSystemTray1 = menus->menuItem("StayinSystemTray1");
+  channels = std::make_unique<ChannelsView>(*mContext, *swatch, *bars);
+  code = std::make_unique<CodePanelView>(*mContext);
+  swatch->build();
+  menus->bindMenu("StayinSystemTray1", [this] { StayinSystemTray1Click(); });
+  menus->bindMenu("Exit1", [this] { Exit1Click(); });
   buildNamesGroup();
   buildGrabGroup();
-  buildViewsGroup();
   buildWindowViews();
   setFixedSize(kDesignClientWidth, kDesignClientHeight);
 
@@ -77,12 +90,9 @@ TfrmColorPick::~TfrmColorPick() {
 }
 
 void TfrmColorPick::buildWindowViews() {
-  layouts = std::make_unique<LayoutView>(LayoutView::Context{
-      *this, *menus, model, oLayout,
-      [this] {
-        views.wheel.Resize(imgColorWheel->deviceSize().width(), imgColorWheel->deviceSize().height());
-      },
-      [this] { UpdateCircle(); }, [this] { behaviour->placeOnScreen(); }});
+  layouts = std::make_unique<LayoutView>(
+      LayoutView::Context{*this, *menus, model, oLayout, [this] { bars->resizeWheel(); },
+                          [this] { bars->UpdateCircle(); }, [this] { behaviour->placeOnScreen(); }});
   layouts->build();
   behaviour = std::make_unique<WindowBehaviour>(WindowBehaviour::Context{
       *this, *menus,
@@ -94,58 +104,38 @@ void TfrmColorPick::buildWindowViews() {
 }
 
 void TfrmColorPick::screenScaleChanged() {
-  repaintSwatch();
-  views.wheel.Resize(imgColorWheel->deviceSize().width(), imgColorWheel->deviceSize().height());
-  cVal = -1;
-  UpdateRGBRectangles();
-  UpdateHSVRectangles();
-  UpdateCircle();
+  swatch->repaint();
+  bars->rescale();
 }
 
+// The panels in the design's order, the views that own a panel among them:
+// the order of making is the stacking and the focus chain.
 void TfrmColorPick::buildControls() {
   auto panel = [this](const char* name, QFrame::Shadow shadow = QFrame::Raised) {
-    auto* frame = makeControl<QFrame>(name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(shadow);
-    return frame;
+    return mContext->makePanel(name, shadow);
   };
-  pnlColor = makeControl<QFrame>("pnlColor");
-  pnlColor->setContextMenuPolicy(Qt::CustomContextMenu);
-  imgPanel = makeControl<ImageView>("imgPanel");
-  imgPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
-  pnlColorCode = panel("pnlColorCode");
-  pnlRGB = panel("pnlRGB");
-  pnlHSV = panel("pnlHSV");
-  pnlButtons = panel("pnlButtons");
-  pnlCircle = panel("pnlCircle");
-  imgColorWheel = makeControl<ImageView>("imgColorWheel");
-  pnlMagnifier = panel("pnlMagnifier");
-  pnlMagnifierArea = panel("pnlMagnifierArea", QFrame::Sunken);
-  pnlPalette = panel("pnlPalette");
-  lblPalette = makeControl<QLabel>("lblPalette", QStringLiteral("Palette"));
-  for (std::size_t i = 0; i < mempan.size(); ++i) {
-    const QByteArray name = "mempan" + QByteArray::number(static_cast<int>(i + 1));
-    QFrame* slot = makeControl<QFrame>(name.constData());
-    slot->setFrameShape(QFrame::Panel);
-    slot->setFrameShadow(QFrame::Sunken);
-    slot->setAutoFillBackground(true);
-    mempan[i] = slot;
-  }
-  pnlHTMLColor = panel("pnlHTMLColor");
-  pnlButtonsBottom = panel("pnlButtonsBottom");
+  swatch = std::make_unique<SwatchView>(*mContext);
+  panel("pnlColorCode");
+  panel("pnlRGB");
+  panel("pnlHSV");
+  panel("pnlButtons");
+  bars = std::make_unique<BarsWheelView>(*mContext);
+  panel("pnlMagnifier");
+  panel("pnlMagnifierArea", QFrame::Sunken);
+  paletteView = std::make_unique<PaletteView>(*mContext);
+  panel("pnlHTMLColor");
+  panel("pnlButtonsBottom");
   const QColor ink = palette().color(QPalette::ButtonText);
   auto tool = [this](const char* name, const char* hint, Glyph glyph, const QColor& ink) {
-    auto* b = makeControl<QToolButton>(name);
+    auto* b = mContext->makeControl<QToolButton>(name);
     b->setToolTip(QString::fromLatin1(hint));
     b->setIcon(DrawGlyph(glyph, ink));
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
     return b;
   };
-  btnOptions = tool("btnOptions", "Settings", Glyph::Settings, ink);
-  btnClose = tool("btnClose", "Close", Glyph::Close, ink);
-  btnUndo = tool("btnUndo", "Undo Color Change", Glyph::Undo, ink);
-  btnRedo = tool("btnRedo", "Redo Color Change", Glyph::Redo, ink);
+  tool("btnOptions", "Settings", Glyph::Settings, ink);  // opens the main menu (MainMenuView)
+  QToolButton* btnClose = tool("btnClose", "Close", Glyph::Close, ink);
   connect(btnClose, &QToolButton::clicked, this, [this] { btnCloseClick(); });
 }
 
@@ -156,6 +146,14 @@ QWidget* TfrmColorPick::designParent(const char* name) const {
   if (!parent) throw std::logic_error(std::string(place.parent) + " is built after " + name);
   return parent;
 }
+
+TColor TfrmColorPick::textColor() const { return swatch->settings().textColor; }
+
+const QString& TfrmColorPick::displayText() const { return swatch->settings().displayText; }
+
+bool TfrmColorPick::UseUpperCase() const { return code->upperCase(); }
+
+void TfrmColorPick::UpdatePanel(int, int, int, int Alpha) { swatch->paint(Alpha); }
 
 void TfrmColorPick::placeControl(QWidget* widget, const char* name) const {
   const DesignRect& place = DesignPlace(name);
@@ -186,15 +184,13 @@ bool TfrmColorPick::eventFilter(QObject* watched, QEvent* event) {
 void TfrmColorPick::FormCreate() {
   AllowClose = false;
   paramcolor.clear();
-  swatch.alphaold = -1;
-  cVal = -1;
   version = QString::fromStdString(GetVersionString());
   setWindowTitle(QStringLiteral("Tintwright ") + version);
   readNamedSettings();
   oLayout = 2;
   layouts->formCreate(life.storedLayout);  // design sizes, the stored layout
   behaviour->formCreate();                 // title bar
-  viewsFormCreate();                       // gradient bars' start pictures
+  bars->PaintInitialBars();                // gradient bars' start pictures
   namesFormCreate();                       // name-list item height, palette name, the "Color List" copies
   commands->formCreate();                  // "Run on Startup" mark
 }
@@ -223,8 +219,7 @@ void TfrmColorPick::FormShow() {
   grabFormShow();         // crosshair and averaging from their marks, grab button picture
   behaviour->formShow();  // stay on top
   if (!paramcolor.isEmpty()) applyParamColor();
-  UseTextinColorFrame1->setChecked(UseText->isChecked());
-  repaintSwatch();
+  swatch->formShow();
   if (const QString notice = mStore->startNotice(); !notice.isEmpty())
     platform::ShowMessage(this, notice, platform::MessageKind::Warning);
   commands->formShow();  // the version check at start

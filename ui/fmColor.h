@@ -1,57 +1,41 @@
-// The main window: every view and control of one colour model. Handlers
-// stay thin: each input is one call on the model (state/ColorModel.h), and
-// the window answers each change with one render. The arithmetic lives in
-// the platform-free core (color/, state/, widgets/, app/).
-//
-// The composition root of the views under ui/views/, and the features not
-// yet moved there, spread over ui/fm*.cpp by concern; each section below
-// names the file that defines it (docs/ARCHITECTURE.md, "How to add a
+// The main window: the composition root of one colour model and its views.
+// Each view (ui/views/) owns its controls, takes input only as calls on the
+// model and is drawn by the window's one render; the window builds the views,
+// connects the model to the render and runs the lifecycle, the settings and
+// input routing. The arithmetic lives in the platform-free core. Each section
+// below names the file that defines it (docs/ARCHITECTURE.md, "How to add a
 // feature to the window").
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
-#include <vector>
 
-#include "color/HSVLibrary.h"
-#include "color/PixelBuffer.h"
 #include "state/ColorModel.h"
-#include "state/PaletteSlots.h"
-#include "ui/ViewsState.h"
 #include "ui/views/MainMenuView.h"
+#include "ui/views/ViewContext.h"
 #include "widgets/MouseWheelStep.h"
 
 class QAction;
-class QComboBox;
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QTimer;
 class QMenu;
-class QPushButton;
-class QScrollBar;
-class QToolButton;
-
+class QWheelEvent;
 namespace platform {
 class SettingsStore;
 }  // namespace platform
 
+class BarsWheelView;
+class ChannelsView;
+class CodePanelView;
 class Commands;
-class ImageView;
-class LayoutView;
-class WindowBehaviour;
-class DisplayCombo;
 class GrabView;
-class TNameListBox;
-class QWheelEvent;
+class LayoutView;
+class NameListView;
+class PaletteView;
+class SwatchView;
+class WindowBehaviour;
 
 class TfrmColorPick : public QWidget {
   Q_OBJECT
@@ -60,24 +44,20 @@ class TfrmColorPick : public QWidget {
   explicit TfrmColorPick(QWidget* parent = nullptr);
   ~TfrmColorPick() override;
 
-  QString version;           // major.minor of the build
-  bool AllowClose = false;   // closing ends the program instead of hiding it
-  QString paramcolor;        // colour given on the command line
-  bool UseUpperCase = true;  // colour codes in upper case
+  QString version;          // major.minor of the build
+  bool AllowClose = false;  // closing ends the program instead of hiding it
+  QString paramcolor;       // colour given on the command line
   bool oCheckNewVersion = true;
   int oLayout = 2;
 
   TColor currentColor() const { return model.state().colour; }
   int alphaValue() const;
-  TColor textColor() const { return swatch.textColor; }
-  const QString& displayText() const { return swatch.displayText; }
+  TColor textColor() const;
+  const QString& displayText() const;
+  bool UseUpperCase() const;  // colour codes in upper case
   const TColorHistory& history() const { return model.history(); }
   QMenu* mainMenu() const { return menus->menu(); }
 
-  // The colour code of `colour` in the selected notation, case and alpha.
-  QString getcolorstring(TColor colour) const;
-
-  void ChangeAlphaMode(bool isAlpha);
   void UpdatePanel(int R, int G, int B, int Alpha);
 
   // Desktop integration, set up by program start.
@@ -96,104 +76,39 @@ class TfrmColorPick : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildControls();  // the panels and the plain parts of the design
   // ===========================================================================
-  // Building blocks shared by every Part (fmColor.cpp, ui/views/MainMenuView.h).
+  // Building blocks the views get through their contexts (fmColor.cpp).
+  void buildControls();  // the panels and the plain parts of the design
 
-  // Creates a control of the design: named `name`, child of the panel the
-  // geometry table names as its parent, placed at its design rectangle.
-  template <typename T, typename... Args>
-  T* makeControl(const char* name, Args&&... args);
+  // A control of the design is a child of the panel the geometry table names
+  // as its parent, placed at its design rectangle.
   QWidget* designParent(const char* name) const;
   void placeControl(QWidget* widget, const char* name) const;
 
   // Runs a handler; an error nobody else caught goes to the general error report.
   void guarded(const std::function<void()>& handler);
 
-  // The menus and their commands (ui/views/MainMenuView.h).
-  void bindMenu(const char* name, std::function<void()> handler) {
-    menus->bindMenu(name, std::move(handler));
-  }
-  QAction* menuItem(const char* name) const { return menus->menuItem(name); }
-  QMenu* submenu(const char* name) const { return menus->submenu(name); }
-  QMenu* buildPopupMenu(const char* name,
-                        const std::function<std::function<void()>(QAction* item)>& commandOf) {
-    return menus->buildPopupMenu(name, commandOf);
-  }
-  void refreshMenu() { menus->refreshMenu(); }
-
   // Extra input rules for one control, found by identity: `route` sees every
   // event of `target` first and returns true to consume it.
   void routeInput(QObject* target, std::function<bool(QEvent*)> route);
 
   // ===========================================================================
-  // Shared state, read across Parts.
-  // The colour, alpha, HSV values as the user left them, `lastcolor` and the
-  // undo history. The controls start at black until the stored colour is
-  // restored at the first showing.
+  // The model (colour, alpha, HSV as the user left them, undo history; black
+  // until the stored colour comes in at the first showing) and the views.
   ColorModel model{0};
-  TColor mViewsColor = 0;  // the colour the gradient bars and the wheel were last drawn for
-  bool alphamode = true;
-  int cVal = -1;               // value position the wheel was last built for; -1 forces a rebuild
-  bool mousedownflag = false;  // a left-button drag on the wheel is under way
+  std::unique_ptr<ViewContext> mContext;
+  std::unique_ptr<SwatchView> swatch;
+  std::unique_ptr<CodePanelView> code;
+  std::unique_ptr<NameListView> names;
+  std::unique_ptr<BarsWheelView> bars;
+  std::unique_ptr<ChannelsView> channels;
+  std::unique_ptr<PaletteView> paletteView;  // not "palette", which would hide QWidget::palette
 
   // ===========================================================================
-  // Hub and channel controls (fmHub.cpp, fmChannels.cpp).
-  std::mt19937 mRandom;
-
+  // The one render (fmHub.cpp).
   // Writes every view from `state`, except the control group `source` keeps
   // as the user left it; never reads a control back.
   void render(const ColorState& state, ColorSource source);
-  void renderChannels(const ColorState& state, ControlGroup kept);
-  void showCode();  // the code box: the current colour's code
-  void buildChannels();
-  int channelBox(const QLineEdit* edit, int max) const;
-  bool channelBoxInput(QLineEdit* edit, QEvent* event);
-  void CurrencyEdit13Change();
-  void CurrencyEdit4Change();
-  void ScrollBarBlueChange();
-  void ScrollBarHueChange();
-  void ScrollBarAlphaChange();
-  void ScrollBarBrightnessChange();
-  void edtAlphaChange();
-  void edtRedExit(QLineEdit* edit);
-  void UseAlphaChannels1Click();
-  void btnInvertClick();
-  void btnRandomClick();
-  void btnDialogClick();
-  void updateUndoButtons();
-  void UndoColorChange1Click();
-  void RedoColorchange1Click();
-
-  // ===========================================================================
-  // Colour-code panel (fmCodePanel.cpp).
-  void buildCodePanel();
-  void cbxDisplayChange();
-  void cbxDisplayDropDown();
-  void HTMLHex1Click(int tag);
-  void UpperCaseColorCodes1Click();
-  void btnCopyClick();
-  void btnSetClick();
-
-  // ===========================================================================
-  // Swatch (fmSwatch.cpp).
-  struct SwatchState {
-    TColor textColor = 0;  // colour of the swatch text
-    QFont textFont;        // font the text is drawn in
-    QString fontFamily;    // family as stored; the desktop may lack it
-    QString displayText;   // the swatch text
-    int alphaold = -1;
-  };
-  SwatchState swatch;
-
-  void buildSwatch();
-  void repaintSwatch();
-  void setTextColor(TColor colour);
-  // The WCAG contrast of the text on the swatch: tooltip and menu item.
-  void showContrast();
-  void UseTextClick(bool checked);
-  void ChangeText1Click();
-  void ChangeFont1Click();
 
   // ===========================================================================
   // Lifecycle: creation, showing, closing, tray (fmColor.cpp); settings read,
@@ -220,7 +135,7 @@ class TfrmColorPick : public QWidget {
   void restorePlacement();
   QRect outerRect() const;
   void keepOnScreen();  // the whole window inside the screen's available area
-  // A stored property's value as restored (or as a Part last set it); saved at close.
+  // A stored property's value as restored (or as a view last set it); saved at close.
   QVariant storedProperty(const char* name) const;
   void setStoredProperty(const char* name, const QVariant& value);
   void applyParamColor();
@@ -230,53 +145,10 @@ class TfrmColorPick : public QWidget {
   void hideToTray();
 
   // ===========================================================================
-  // Names, palette and mouse-wheel stepping (fmNames.cpp, fmPalette.cpp, ...).
-  void buildNamesGroup();    // controls, menu rows and input routes of the group
-  void namesFormCreate();    // at creation, after the named settings were read
-  void namesFormShow();      // at the first showing, before the first render
-  void synclistselection();  // render step: the name list selects the current colour
-
-  // The name list (fmNames.cpp).
-  struct NameListState {
-    bool bHTMLList = false;                             // the list shows the HTML table
-    int colorcount = 0;                                 // items in the list; 0 until it is first built
-    std::map<QString, std::function<void()>> handlers;  // click handler of each mnuClosestColor item
-    std::vector<QAction*> sortItems;                    // the eight sort items in menu order
-  };
-  NameListState names;
-  void buildNameList();
-  void SortbyHue1Click(QAction* item);
-  void Setsortmenuitems(int key);
-  void ShowonlyhtmlcolorsClick();
-  void FindClosestColor1Click();
-  void cbxColorsChange();
-  QAction* copymenuitem(QAction* source, QMenu* parent);
-
-  // Palette slots and palette files (fmPalette.cpp).
-  struct PaletteState {
-    TPaletteSlots palette;  // colours, name and changed mark; the settings keep what it holds
-    int menuSlot = -1;      // slot pupPalette was last opened on, -1 before it ever was
-    QString folder;         // where the file dialogs open: the folder of the last file chosen
-  };
-  PaletteState pal;
-  void buildPalette();
-  void restorePalette();
-  void showPalette();  // slots, name and mark as the state says
-  void mempan3MouseDown(int slot, Qt::MouseButton button);
-  void mempan3DblClick(int slot);
-  void mempan4MouseMove(int slot);
-  bool slotKeyPress(int slot, QKeyEvent* key);  // true when the key was the slot's
-  void markSlotFocus(int slot, bool focused);
-  void orderPaletteFocus();
-  void storeIntoSlot(int slot, bool paintSwatch);
-  void SaveColorHere1Click();
-  void SetasBackground1Click();
-  void SetasTextColor1Click();
-  void Copy1Click();
-  void btnLoadPaletteClick();
-  void btnSavePaletteClick();
-  QString choosePaletteFile(
-      bool save, QString* filter);  // the file dialog in the folder last used; empty when cancelled
+  // Names, palette and mouse-wheel stepping (fmNames.cpp, fmMouseWheel.cpp).
+  void buildNamesGroup();  // controls, menu rows and input routes of the group
+  void namesFormCreate();  // at creation, after the named settings were read
+  void namesFormShow();    // at the first showing, before the first render
 
   // Mouse-wheel stepping (fmMouseWheel.cpp).
   struct WheelState {
@@ -288,44 +160,15 @@ class TfrmColorPick : public QWidget {
   void buildMouseWheel();
   bool FormMouseWheel(QObject* target, QWheelEvent* event);
 
-  TNameListBox* cbxColors = nullptr;
-  QLabel* lblHTMLColor = nullptr;
-  QMenu* mnuClosestColor = nullptr;
-  QAction* FindClosestColor1 = nullptr;
-  QAction* Showonlyhtmlcolors = nullptr;
-  QLabel* lblPalettename = nullptr;
-  QLabel* lblpalettechanged = nullptr;
-  QPushButton* btnLoadPalette = nullptr;
-  QPushButton* btnSavePalette = nullptr;
-  QMenu* pupPalette = nullptr;
-  QAction* SetasTextColor1 = nullptr;
-
   // ===========================================================================
-  // Grab and magnifier (ui/views/GrabView, ui/views/MagnifierView; built in
-  // fmGrab.cpp).
+  // Grab and magnifier (ui/views/GrabView, MagnifierView; built in fmGrab.cpp).
   std::unique_ptr<GrabView> grabView;  // not "grab", which would hide QWidget::grab
   void buildGrabGroup();
   void grabFormShow();  // after the first render
-  void copyColorCode();
 
   // ===========================================================================
-  // Gradient bars and colour wheel (fmWheelBars.cpp).
-  void buildViewsGroup();
-  void viewsFormCreate();
-  // Render step when the colour really changed; drawn from the model.
-  void UpdateRGBRectangles();
-  void UpdateHSVRectangles();
-  void UpdateCircle();
-
-  ViewsState views;
-
-  void PaintInitialBars();
-  void UpdateHueSaturationfromMouse(int X, int Y, ColorSource source);
-  bool wheelInput(QEvent* event);
-
-  // ===========================================================================
-  // Menus, layouts, window behaviour and the commands of their own
-  // (ui/views/). Built in this order; destroyed in reverse.
+  // Menus, layouts, window behaviour and commands (ui/views/), built in this
+  // order and destroyed in reverse.
   std::unique_ptr<MainMenuView> menus;
   std::unique_ptr<LayoutView> layouts;
   std::unique_ptr<WindowBehaviour> behaviour;
@@ -334,57 +177,8 @@ class TfrmColorPick : public QWidget {
   // The screen's scaling changed: the swatch, the bars and the wheel anew.
   void screenScaleChanged();
 
-  // ===========================================================================
-  // Controls, named as in the design.
-  QFrame* pnlColor = nullptr;
-  ImageView* imgPanel = nullptr;
-  QFrame* pnlColorCode = nullptr;
-  DisplayCombo* cbxDisplay = nullptr;
-  QLineEdit* edtColor = nullptr;
-  QPushButton* btnCopy = nullptr;
-  QPushButton* btnSet = nullptr;
-  QFrame* pnlRGB = nullptr;
-  QFrame* pnlHSV = nullptr;
-  QLabel *lblRed = nullptr, *lblGreen = nullptr, *lblBlue = nullptr, *lblAlpha = nullptr;
-  QLabel *lblHue = nullptr, *lblSaturation = nullptr, *lblValue = nullptr;
-  QLineEdit *edtRed = nullptr, *edtGreen = nullptr, *edtBlue = nullptr, *edtAlpha = nullptr;
-  QLineEdit *edtHue = nullptr, *edtSaturation = nullptr, *edtValue = nullptr;
-  QScrollBar *ScrollBarRed = nullptr, *ScrollBarGreen = nullptr, *ScrollBarBlue = nullptr;
-  QScrollBar *ScrollBarAlpha = nullptr, *ScrollBarBrightness = nullptr;
-  QScrollBar *ScrollBarHue = nullptr, *ScrollBarSaturation = nullptr, *ScrollBarValue = nullptr;
-  ImageView *imgRed = nullptr, *imgGreen = nullptr, *imgBlue = nullptr, *imgBrightness = nullptr;
-  ImageView *imgHue = nullptr, *imgSatur = nullptr, *imgValue = nullptr;
-  QFrame* pnlButtons = nullptr;
-  QPushButton *btnInvert = nullptr, *btnRandom = nullptr, *btnDialog = nullptr;
-  QToolButton *btnUndo = nullptr, *btnRedo = nullptr;
-  QFrame* pnlCircle = nullptr;
-  ImageView* imgColorWheel = nullptr;
-  QFrame* pnlMagnifier = nullptr;
-  QFrame* pnlMagnifierArea = nullptr;
-  QFrame* pnlPalette = nullptr;
-  QLabel* lblPalette = nullptr;
-  std::array<QFrame*, 16> mempan{};
-  QFrame* pnlHTMLColor = nullptr;
-  QFrame* pnlButtonsBottom = nullptr;
-  QToolButton *btnOptions = nullptr, *btnClose = nullptr;
-
-  // Menus. Items of pupMain are found by name with menuItem(); the ones the
-  // built Parts use most are kept here as well.
-  QMenu* pupColorPanel = nullptr;
+  // Input rules of single controls (routeInput), and the one menu item the
+  // lifecycle reads.
   std::multimap<const QObject*, std::function<bool(QEvent*)>> mInputRoutes;
-  QAction* UseAlphaChannels1 = nullptr;
-  QAction* UpperCaseColorCodes1 = nullptr;
-  QAction* UseText = nullptr;
   QAction* StayinSystemTray1 = nullptr;
-  QAction* UseTextinColorFrame1 = nullptr;
-  QAction* ContrastRatio1 = nullptr;
 };
-
-// ---------------------------------------------------------------------------
-
-template <typename T, typename... Args>
-T* TfrmColorPick::makeControl(const char* name, Args&&... args) {
-  auto* control = new T(std::forward<Args>(args)..., designParent(name));
-  placeControl(control, name);
-  return control;
-}

@@ -8,6 +8,9 @@
 
 #include "ui/NameListBox.h"
 #include "ui/fmColor.h"
+#include "ui/views/ChannelsView.h"
+#include "ui/views/CodePanelView.h"
+#include "ui/views/NameListView.h"
 
 namespace {
 
@@ -44,13 +47,11 @@ bool TfrmColorPick::FormMouseWheel(QObject* target, QWheelEvent* event) {
   // The event goes to the widget under the pointer; the control is that
   // widget or the nearest of its parents.
   const QObject* control = target;
-  const std::array<QScrollBar*, 8> bars = {ScrollBarRed,   ScrollBarGreen,     ScrollBarBlue,
-                                           ScrollBarAlpha, ScrollBarHue,       ScrollBarSaturation,
-                                           ScrollBarValue, ScrollBarBrightness};
-  const std::array<QLineEdit*, 8> boxes = {edtRed, edtGreen,      edtBlue,  edtAlpha,
-                                           edtHue, edtSaturation, edtValue, edtColor};
+  const std::array<QScrollBar*, 8> bars = channels->sliders();
+  const std::array<QLineEdit*, 7> boxes = channels->boxes();
   auto isControl = [&](const QObject* o) {
-    return o == cbxColors || std::find(bars.begin(), bars.end(), o) != bars.end() ||
+    return o == names->list() || o == code->codeBox() ||
+           std::find(bars.begin(), bars.end(), o) != bars.end() ||
            std::find(boxes.begin(), boxes.end(), o) != boxes.end();
   };
   while (control && control != this && !isControl(control)) control = control->parent();
@@ -71,10 +72,11 @@ bool TfrmColorPick::FormMouseWheel(QObject* target, QWheelEvent* event) {
       if (const std::optional<std::string> text = StepEditText(box->text().toStdString(), step))
         box->setText(QString::fromStdString(*text));
     } else {
-      const int index = StepListIndex(cbxColors->currentIndex(), cbxColors->count(), step);
+      TNameListBox* list = names->list();
+      const int index = StepListIndex(list->currentIndex(), list->count(), step);
       if (index < 0) return;
-      cbxColors->setCurrentIndex(index);
-      cbxColorsChange();  // also when it did not move: re-applies the named colour
+      list->setCurrentIndex(index);
+      names->cbxColorsChange();  // also when it did not move: re-applies the named colour
     }
   });
   return true;

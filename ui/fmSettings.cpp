@@ -17,9 +17,12 @@
 #include "color/ColorCode.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
-#include "ui/DisplayCombo.h"
 #include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
+#include "ui/views/ChannelsView.h"
+#include "ui/views/CodePanelView.h"
+#include "ui/views/PaletteView.h"
+#include "ui/views/SwatchView.h"
 #include "ui/views/WindowBehaviour.h"
 
 namespace {
@@ -42,26 +45,26 @@ QAction* CheckedItem(const QObject* window, const SettingDef& def) {
 }  // namespace
 
 void TfrmColorPick::readNamedSettings() {
-  UseUpperCase = ReadBool(*mStore, setting::kUpperCase);
-  UpperCaseColorCodes1->setChecked(UseUpperCase);
-  alphamode = ReadBool(*mStore, setting::kAlphaMode);
-  UseAlphaChannels1->setChecked(alphamode);
+  code->setUpperCase(ReadBool(*mStore, setting::kUpperCase));
+  channels->setAlphaMode(ReadBool(*mStore, setting::kAlphaMode));
   life.storedLayout = mStore->readInteger(Name(setting::kLayout), NamedSetting(setting::kLayout).defaultInt);
   oCheckNewVersion = ReadBool(*mStore, setting::kCheckNewVersion);
-  menuItem("CheckforNewVersiononStartup1")->setChecked(oCheckNewVersion);
+  menus->menuItem("CheckforNewVersiononStartup1")->setChecked(oCheckNewVersion);
   behaviour->showtitle = ReadBool(*mStore, setting::kShowTitle);
-  pal.palette.restore(pal.palette.colors(),
-                      mStore->readString(Name(setting::kPaletteName), QString()).toStdString());
-  pal.folder = mStore->readString(Name(setting::kPaletteFolder), QString());
-  ChangeAlphaMode(alphamode);
+  TPaletteSlots& slotsKept = paletteView->paletteSlots();
+  slotsKept.restore(slotsKept.colors(),
+                    mStore->readString(Name(setting::kPaletteName), QString()).toStdString());
+  paletteView->setFolder(mStore->readString(Name(setting::kPaletteFolder), QString()));
+  channels->ChangeAlphaMode(channels->alphaMode());
 }
 
 void TfrmColorPick::FormClose() {
-  mStore->writeString(Name(setting::kPaletteName), QString::fromStdString(pal.palette.nameToKeep()));
-  mStore->writeString(Name(setting::kPaletteFolder), pal.folder);
+  mStore->writeString(Name(setting::kPaletteName),
+                      QString::fromStdString(paletteView->paletteSlots().nameToKeep()));
+  mStore->writeString(Name(setting::kPaletteFolder), paletteView->folder());
   mStore->writeBool(Name(setting::kShowTitle), behaviour->showtitle);
-  mStore->writeBool(Name(setting::kUpperCase), UseUpperCase);
-  mStore->writeBool(Name(setting::kAlphaMode), alphamode);
+  mStore->writeBool(Name(setting::kUpperCase), code->upperCase());
+  mStore->writeBool(Name(setting::kAlphaMode), channels->alphaMode());
   mStore->writeBool(Name(setting::kCheckNewVersion), oCheckNewVersion);
   mStore->writeInteger(Name(setting::kLayout), oLayout);
   if (!mStore->flush()) {
@@ -87,8 +90,8 @@ void TfrmColorPick::setStoredProperty(const char* name, const QVariant& value) {
 // ---------------------------------------------------------------------------
 // Stored properties: restored once before the first showing, saved when the
 // window closes for good. Check marks of menu items are restored into the
-// items themselves; the other properties of Parts not shown yet are carried
-// through unchanged.
+// items themselves; the other properties, of features not built yet, are
+// carried through unchanged.
 
 void TfrmColorPick::restoreStoredProperties() {
   life.restored = true;
@@ -111,10 +114,11 @@ void TfrmColorPick::restoreStoredProperties() {
   TPaletteColors slotColors{};
   for (std::size_t i = 0; i < slotColors.size(); ++i)
     slotColors[i] = storedProperty(SlotColorProperty(static_cast<int>(i + 1)).c_str()).toInt();
-  pal.palette.restore(slotColors, pal.palette.mpalette());
+  TPaletteSlots& slotsKept = paletteView->paletteSlots();
+  slotsKept.restore(slotColors, slotsKept.mpalette());
   const int format = storedProperty(prop::kDisplayIndex).toInt();
-  cbxDisplay->setCurrentIndex(format >= 0 && format < kNotationCount ? format : 0);
-  swatch.displayText = storedProperty(prop::kSwatchCaption).toString();
+  code->setFormat(format >= 0 && format < kNotationCount ? format : 0);
+  swatch->settings().displayText = storedProperty(prop::kSwatchCaption).toString();
   // Only a plain colour or a system-colour reference is a swatch colour; a
   // reference is resolved once so that every view shows the same colour.
   const int stored = storedProperty(prop::kSwatchColor).toInt();
@@ -123,16 +127,17 @@ void TfrmColorPick::restoreStoredProperties() {
                      : kDefaultSwatchColor,
                  ColorSource::Start);
 
-  swatch.fontFamily = mStore->readString(Name(fontkey::kName), Name(kDefaultFontName));
-  if (swatch.fontFamily.isEmpty()) swatch.fontFamily = Name(kDefaultFontName);
-  swatch.textFont = QFont(DesktopFamily(swatch.fontFamily));
+  SwatchView::Settings& text = swatch->settings();
+  text.fontFamily = mStore->readString(Name(fontkey::kName), Name(kDefaultFontName));
+  if (text.fontFamily.isEmpty()) text.fontFamily = Name(kDefaultFontName);
+  text.textFont = QFont(DesktopFamily(text.fontFamily));
   const int pixels = mStore->readInteger(Name(fontkey::kHeight), kDefaultFontHeight);
-  swatch.textFont.setPixelSize(pixels > 0 && pixels <= 500 ? pixels : kDefaultFontHeight);
-  swatch.textFont.setBold(mStore->readBool(Name(fontkey::kBold), kDefaultFontBold));
-  swatch.textFont.setItalic(mStore->readBool(Name(fontkey::kItalic), false));
-  swatch.textFont.setUnderline(mStore->readBool(Name(fontkey::kUnderline), false));
-  swatch.textFont.setStrikeOut(mStore->readBool(Name(fontkey::kStrikeOut), false));
-  swatch.textColor = mStore->readInteger(Name(fontkey::kColor), 0);
+  text.textFont.setPixelSize(pixels > 0 && pixels <= 500 ? pixels : kDefaultFontHeight);
+  text.textFont.setBold(mStore->readBool(Name(fontkey::kBold), kDefaultFontBold));
+  text.textFont.setItalic(mStore->readBool(Name(fontkey::kItalic), false));
+  text.textFont.setUnderline(mStore->readBool(Name(fontkey::kUnderline), false));
+  text.textFont.setStrikeOut(mStore->readBool(Name(fontkey::kStrikeOut), false));
+  text.textColor = mStore->readInteger(Name(fontkey::kColor), 0);
   restorePlacement();
 }
 
@@ -184,10 +189,11 @@ void TfrmColorPick::keepOnScreen() {
 }
 
 void TfrmColorPick::saveStoredProperties() {
-  for (int i = 0; i < static_cast<int>(mempan.size()); ++i)
-    setStoredProperty(SlotColorProperty(i + 1).c_str(), pal.palette.color(i));
-  setStoredProperty(prop::kDisplayIndex, cbxDisplay->currentIndex());
-  setStoredProperty(prop::kSwatchCaption, swatch.displayText);
+  const TPaletteSlots& slotsKept = paletteView->paletteSlots();
+  for (int i = 0; i < kPaletteSlotCount; ++i)
+    setStoredProperty(SlotColorProperty(i + 1).c_str(), slotsKept.color(i));
+  setStoredProperty(prop::kDisplayIndex, code->format());
+  setStoredProperty(prop::kSwatchCaption, swatch->settings().displayText);
   setStoredProperty(prop::kSwatchColor, currentColor());
   for (const SettingDef& def : kStoredProperties) {
     const QString name = Name(def.name);
@@ -205,14 +211,16 @@ void TfrmColorPick::saveStoredProperties() {
         break;
     }
   }
-  mStore->writeString(Name(fontkey::kName), swatch.fontFamily);
-  mStore->writeInteger(Name(fontkey::kHeight), QFontInfo(swatch.textFont).pixelSize());
-  mStore->writeBool(Name(fontkey::kBold), swatch.textFont.bold());
-  mStore->writeBool(Name(fontkey::kItalic), swatch.textFont.italic());
-  mStore->writeBool(Name(fontkey::kUnderline), swatch.textFont.underline());
-  mStore->writeBool(Name(fontkey::kStrikeOut), swatch.textFont.strikeOut());
-  mStore->writeInteger(Name(fontkey::kColor), swatch.textColor);
+  const SwatchView::Settings& text = swatch->settings();
+  mStore->writeString(Name(fontkey::kName), text.fontFamily);
+  mStore->writeInteger(Name(fontkey::kHeight), QFontInfo(text.textFont).pixelSize());
+  mStore->writeBool(Name(fontkey::kBold), text.textFont.bold());
+  mStore->writeBool(Name(fontkey::kItalic), text.textFont.italic());
+  mStore->writeBool(Name(fontkey::kUnderline), text.textFont.underline());
+  mStore->writeBool(Name(fontkey::kStrikeOut), text.textFont.strikeOut());
+  mStore->writeInteger(Name(fontkey::kColor), text.textColor);
   mStore->writeInteger(Name(kPlacementLeft), x());
   mStore->writeInteger(Name(kPlacementTop), y());
-  mStore->writeString(Name(setting::kPaletteName), QString::fromStdString(pal.palette.nameToKeep()));
+  mStore->writeString(Name(setting::kPaletteName),
+                      QString::fromStdString(paletteView->paletteSlots().nameToKeep()));
 }

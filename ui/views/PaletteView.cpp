@@ -1,7 +1,5 @@
-// The palette strip: sixteen slots, their menu `pupPalette`, the palette's
-// name and changed mark, and loading and saving palette files. The rules
-// (the file format, when the mark shows) are the core's TPaletteSlots; this
-// file only connects them to the controls.
+#include "ui/views/PaletteView.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -20,7 +18,8 @@
 #include "platform/Dialogs.h"
 #include "platform/PaletteFiles.h"
 #include "state/PaletteExchange.h"
-#include "ui/fmColor.h"
+#include "ui/views/CodePanelView.h"
+#include "ui/views/SwatchView.h"
 
 namespace {
 
@@ -56,42 +55,54 @@ QPixmap BulletPixmap(const QColor& ink) {
 
 }  // namespace
 
-void TfrmColorPick::buildPalette() {
-  lblPalettename = makeControl<QLabel>("lblPalettename");
-  lblpalettechanged = makeControl<QLabel>("lblpalettechanged");
-  lblpalettechanged->setPixmap(BulletPixmap(palette().color(QPalette::WindowText)));
+PaletteView::PaletteView(const ViewContext& context) : ctx_(context) {
+  pnlPalette = ctx_.makePanel("pnlPalette");
+  lblPalette = ctx_.makeControl<QLabel>("lblPalette", QStringLiteral("Palette"));
+  for (std::size_t i = 0; i < mempan.size(); ++i) {
+    const QByteArray name = "mempan" + QByteArray::number(static_cast<int>(i + 1));
+    QFrame* slot = ctx_.makeControl<QFrame>(name.constData());
+    slot->setFrameShape(QFrame::Panel);
+    slot->setFrameShadow(QFrame::Sunken);
+    slot->setAutoFillBackground(true);
+    mempan[i] = slot;
+  }
+}
+
+void PaletteView::build(SwatchView& swatch, CodePanelView& code) {
+  swatch_ = &swatch;
+  code_ = &code;
+  lblPalettename = ctx_.makeControl<QLabel>("lblPalettename");
+  lblpalettechanged = ctx_.makeControl<QLabel>("lblpalettechanged");
+  lblpalettechanged->setPixmap(BulletPixmap(ctx_.window.palette().color(QPalette::WindowText)));
   lblpalettechanged->setAlignment(Qt::AlignCenter);
   lblpalettechanged->setToolTip(QStringLiteral("palette has changed"));
   lblpalettechanged->hide();
-  btnLoadPalette = makeControl<QPushButton>("btnLoadPalette", QStringLiteral("Load.."));
+  btnLoadPalette = ctx_.makeControl<QPushButton>("btnLoadPalette", QStringLiteral("Load.."));
   btnLoadPalette->setToolTip(QStringLiteral("Load Palette"));
-  btnSavePalette = makeControl<QPushButton>("btnSavePalette", QStringLiteral("Save.."));
+  btnSavePalette = ctx_.makeControl<QPushButton>("btnSavePalette", QStringLiteral("Save.."));
   btnSavePalette->setToolTip(QStringLiteral("Save Palette"));
-  connect(btnLoadPalette, &QPushButton::clicked, this,
-          [this] { guarded([this] { btnLoadPaletteClick(); }); });
-  connect(btnSavePalette, &QPushButton::clicked, this,
-          [this] { guarded([this] { btnSavePaletteClick(); }); });
+  ctx_.on(btnLoadPalette, &QPushButton::clicked, [this] { btnLoadPaletteClick(); });
+  ctx_.on(btnSavePalette, &QPushButton::clicked, [this] { btnSavePaletteClick(); });
 
-  pupPalette = buildPopupMenu("pupPalette", [this](QAction* item) -> std::function<void()> {
-    static const std::map<QString, void (TfrmColorPick::*)()> commands = {
-        {QStringLiteral("SaveColorHere1"), &TfrmColorPick::SaveColorHere1Click},
-        {QStringLiteral("SetasBackground1"), &TfrmColorPick::SetasBackground1Click},
-        {QStringLiteral("SetasTextColor1"), &TfrmColorPick::SetasTextColor1Click},
-        {QStringLiteral("Copy1"), &TfrmColorPick::Copy1Click},
+  pupPalette = ctx_.popupMenu("pupPalette", [this](QAction* item) -> std::function<void()> {
+    static const std::map<QString, void (PaletteView::*)()> commands = {
+        {QStringLiteral("SaveColorHere1"), &PaletteView::SaveColorHere1Click},
+        {QStringLiteral("SetasBackground1"), &PaletteView::SetasBackground1Click},
+        {QStringLiteral("SetasTextColor1"), &PaletteView::SetasTextColor1Click},
+        {QStringLiteral("Copy1"), &PaletteView::Copy1Click},
     };
     const auto command = commands.find(item->objectName());
     if (command == commands.end()) return {};
     return [this, handler = command->second] { (this->*handler)(); };
   });
-  SetasTextColor1 = findChild<QAction*>(QStringLiteral("SetasTextColor1"));
+  SetasTextColor1 = ctx_.window.findChild<QAction*>(QStringLiteral("SetasTextColor1"));
   // Text colour only matters while the swatch shows its text.
-  for (QAction* option : {UseText, UseTextinColorFrame1})
-    connect(option, &QAction::toggled, this, [this] { SetasTextColor1->setEnabled(UseText->isChecked()); });
+  swatch_->onTextShownChanged([this] { SetasTextColor1->setEnabled(swatch_->textShown()); });
 
   for (int i = 0; i < static_cast<int>(mempan.size()); ++i) {
     QFrame* slot = mempan[static_cast<std::size_t>(i)];
     slot->setMouseTracking(true);
-    routeInput(slot, [this, i](QEvent* e) {
+    ctx_.routeInput(slot, [this, i](QEvent* e) {
       switch (e->type()) {
         case QEvent::KeyPress:
           return slotKeyPress(i, static_cast<QKeyEvent*>(e));
@@ -101,18 +112,18 @@ void TfrmColorPick::buildPalette() {
           return false;
         case QEvent::MouseButtonPress: {
           const Qt::MouseButton button = static_cast<QMouseEvent*>(e)->button();
-          guarded([this, i, button] { mempan3MouseDown(i, button); });
+          ctx_.guarded([this, i, button] { mempan3MouseDown(i, button); });
           return button != Qt::RightButton;
         }
         case QEvent::MouseButtonDblClick:
           if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-            guarded([this, i] { mempan3DblClick(i); });
+            ctx_.guarded([this, i] { mempan3DblClick(i); });
           return true;
         case QEvent::MouseMove:
           mempan4MouseMove(i);
           return false;
         case QEvent::ContextMenu:
-          pal.menuSlot = i;
+          menuSlot = i;
           pupPalette->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
           return true;
         default:
@@ -125,15 +136,15 @@ void TfrmColorPick::buildPalette() {
 // Enter or Space takes the slot's colour (as a left press), Shift+Enter
 // stores the current colour into it (as a middle press); the arrows move
 // along a row and between the two rows.
-bool TfrmColorPick::slotKeyPress(int slot, QKeyEvent* key) {
+bool PaletteView::slotKeyPress(int slot, QKeyEvent* key) {
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
   if ((enter || key->key() == Qt::Key_Space) && mods == Qt::NoModifier) {
-    guarded([this, slot] { mempan3MouseDown(slot, Qt::LeftButton); });
+    ctx_.guarded([this, slot] { mempan3MouseDown(slot, Qt::LeftButton); });
     return true;
   }
   if (enter && mods == Qt::ShiftModifier) {
-    guarded([this, slot] { mempan3MouseDown(slot, Qt::MiddleButton); });
+    ctx_.guarded([this, slot] { mempan3MouseDown(slot, Qt::MiddleButton); });
     return true;
   }
   constexpr int kRow = 8;
@@ -162,11 +173,11 @@ bool TfrmColorPick::slotKeyPress(int slot, QKeyEvent* key) {
 
 // The focused slot is framed in the highlight colour; it becomes the strip's
 // stop in the Tab chain.
-void TfrmColorPick::markSlotFocus(int slot, bool focused) {
+void PaletteView::markSlotFocus(int slot, bool focused) {
   QFrame* frame = mempan[static_cast<std::size_t>(slot)];
   QPalette colours = frame->palette();
   colours.setColor(QPalette::WindowText,
-                   palette().color(focused ? QPalette::Highlight : QPalette::WindowText));
+                   ctx_.window.palette().color(focused ? QPalette::Highlight : QPalette::WindowText));
   frame->setPalette(colours);
   frame->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
   frame->setLineWidth(focused ? 2 : 1);
@@ -179,7 +190,7 @@ void TfrmColorPick::markSlotFocus(int slot, bool focused) {
 // focused takes the focus, the arrow keys move it. Called once every control
 // exists (Qt 6.4 does not reorder after the chain's last widget) and orders
 // only widgets that take the focus, so all slots do for a moment.
-void TfrmColorPick::orderPaletteFocus() {
+void PaletteView::orderFocus() {
   QWidget* before = btnSavePalette;
   for (QFrame* slot : mempan) {
     slot->setFocusPolicy(Qt::TabFocus);
@@ -189,111 +200,110 @@ void TfrmColorPick::orderPaletteFocus() {
   for (std::size_t i = 1; i < mempan.size(); ++i) mempan[i]->setFocusPolicy(Qt::NoFocus);
 }
 
-void TfrmColorPick::restorePalette() {
+void PaletteView::restore() {
   showPalette();
-  SetasTextColor1->setEnabled(UseText->isChecked());
+  SetasTextColor1->setEnabled(swatch_->textShown());
 }
 
-void TfrmColorPick::showPalette() {
+void PaletteView::showPalette() {
   for (std::size_t i = 0; i < mempan.size(); ++i) {
     QPalette colours = mempan[i]->palette();
-    const TColor c = SlotShownColor(pal.palette.color(static_cast<int>(i)));
+    const TColor c = SlotShownColor(palette_.color(static_cast<int>(i)));
     colours.setColor(QPalette::Window, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
     mempan[i]->setPalette(colours);
   }
   // A long name keeps its start and its extension, cut in the middle; the
   // hint has it whole.
-  const QString name = QString::fromStdString(pal.palette.mpalette());
+  const QString name = QString::fromStdString(palette_.mpalette());
   lblPalettename->setText(lblPalettename->fontMetrics().elidedText(name, Qt::ElideMiddle,
                                                                    lblPalettename->contentsRect().width()));
   lblPalettename->setToolTip(name);
-  lblpalettechanged->setVisible(pal.palette.mpalettechanged());
+  lblpalettechanged->setVisible(palette_.mpalettechanged());
 }
 
 // ---------------------------------------------------------------------------
 // Slot mouse actions.
 
-void TfrmColorPick::mempan3MouseDown(int slot, Qt::MouseButton button) {
+void PaletteView::mempan3MouseDown(int slot, Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     // The slot's colour becomes current.
-    model.setColor(SlotShownColor(pal.palette.color(slot)), ColorSource::PaletteSlot);
+    ctx_.model.setColor(SlotShownColor(palette_.color(slot)), ColorSource::PaletteSlot);
   } else if (button == Qt::MiddleButton) {
     storeIntoSlot(slot, true);
   }
 }
 
-void TfrmColorPick::mempan3DblClick(int slot) {
+void PaletteView::mempan3DblClick(int slot) {
   // The press before the double click made the slot's colour current.
   if (slot == 10)
     SaveColorHere1Click();  // mempan11 stores into the slot the palette menu was last opened on
   else
-    btnCopyClick();
+    code_->btnCopyClick();
 }
 
-void TfrmColorPick::mempan4MouseMove(int slot) {
-  mempan[static_cast<std::size_t>(slot)]->setToolTip(getcolorstring(SlotShownColor(pal.palette.color(slot))));
+void PaletteView::mempan4MouseMove(int slot) {
+  mempan[static_cast<std::size_t>(slot)]->setToolTip(code_->code(SlotShownColor(palette_.color(slot))));
 }
 
-void TfrmColorPick::storeIntoSlot(int slot, bool paintSwatch) {
-  pal.palette.store(slot, currentColor());
-  if (paintSwatch) repaintSwatch();
+void PaletteView::storeIntoSlot(int slot, bool paintSwatch) {
+  palette_.store(slot, ctx_.model.state().colour);
+  if (paintSwatch) swatch_->repaint();
   showPalette();
 }
 
 // ---------------------------------------------------------------------------
 // pupPalette, acting on the slot it was opened on.
 
-void TfrmColorPick::SaveColorHere1Click() {
-  if (pal.menuSlot < 0) return;  // the menu was never opened: no slot to store into
-  storeIntoSlot(pal.menuSlot, false);
+void PaletteView::SaveColorHere1Click() {
+  if (menuSlot < 0) return;  // the menu was never opened: no slot to store into
+  storeIntoSlot(menuSlot, false);
 }
 
-void TfrmColorPick::SetasBackground1Click() {
-  if (pal.menuSlot < 0) return;
-  model.setColor(SlotShownColor(pal.palette.color(pal.menuSlot)), ColorSource::PaletteMenu);
+void PaletteView::SetasBackground1Click() {
+  if (menuSlot < 0) return;
+  ctx_.model.setColor(SlotShownColor(palette_.color(menuSlot)), ColorSource::PaletteMenu);
 }
 
-void TfrmColorPick::SetasTextColor1Click() {
-  if (pal.menuSlot < 0) return;
-  setTextColor(SlotShownColor(pal.palette.color(pal.menuSlot)));
+void PaletteView::SetasTextColor1Click() {
+  if (menuSlot < 0) return;
+  swatch_->setTextColor(SlotShownColor(palette_.color(menuSlot)));
 }
 
-void TfrmColorPick::Copy1Click() {
-  if (pal.menuSlot < 0) return;
-  platform::SetClipboardText(getcolorstring(SlotShownColor(pal.palette.color(pal.menuSlot))));
+void PaletteView::Copy1Click() {
+  if (menuSlot < 0) return;
+  platform::SetClipboardText(code_->code(SlotShownColor(palette_.color(menuSlot))));
 }
 
 // ---------------------------------------------------------------------------
 // Palette files.
 
-QString TfrmColorPick::choosePaletteFile(bool save, QString* filter) {
+QString PaletteView::choosePaletteFile(bool save, QString* filter) {
   const QString extension = QString::fromLatin1(kPaletteExtension).mid(1);
-  const QString file = save
-                           ? platform::Dialogs().saveFileName(this, QStringLiteral("Save Palette"),
-                                                              PaletteFilter(), extension, pal.folder, filter)
-                           : platform::Dialogs().openFileName(this, QStringLiteral("Load Palette"),
-                                                              PaletteFilter(), extension, pal.folder, filter);
-  if (!file.isEmpty()) pal.folder = QFileInfo(file).absolutePath();
+  const QString file = save ? platform::Dialogs().saveFileName(&ctx_.window, QStringLiteral("Save Palette"),
+                                                               PaletteFilter(), extension, folder_, filter)
+                            : platform::Dialogs().openFileName(&ctx_.window, QStringLiteral("Load Palette"),
+                                                               PaletteFilter(), extension, folder_, filter);
+  if (!file.isEmpty()) folder_ = QFileInfo(file).absolutePath();
   return file;
 }
 
-void TfrmColorPick::btnLoadPaletteClick() {
+void PaletteView::btnLoadPaletteClick() {
   QString filter;
   const QString file = choosePaletteFile(false, &filter);
   if (file.isEmpty()) return;
   const std::filesystem::path path = platform::PaletteFileToOpen(ToPath(file));
   const TPaletteLoad load =
-      platform::LoadPalette(pal.palette, path, FormatOf(QFile::decodeName(path.c_str()), filter));
+      platform::LoadPalette(palette_, path, FormatOf(QFile::decodeName(path.c_str()), filter));
   showPalette();  // slots read before an error keep their new colours
-  if (!load.error.empty()) platform::ShowErrorReport(this, QString::fromStdString(load.error));
-  if (!load.notice.empty()) platform::ShowMessage(this, QString::fromStdString(load.notice));
+  if (!load.error.empty()) platform::ShowErrorReport(&ctx_.window, QString::fromStdString(load.error));
+  if (!load.notice.empty()) platform::ShowMessage(&ctx_.window, QString::fromStdString(load.notice));
 }
 
-void TfrmColorPick::btnSavePaletteClick() {
+void PaletteView::btnSavePaletteClick() {
   QString filter;
   const QString file = choosePaletteFile(true, &filter);
   if (file.isEmpty()) return;
-  const std::string error = platform::SavePalette(pal.palette, ToPath(file), FormatOf(file, filter));
+  const std::string error = platform::SavePalette(palette_, ToPath(file), FormatOf(file, filter));
   showPalette();
-  if (!error.empty()) platform::ShowErrorReport(this, QString::fromStdString(error));
+  if (!error.empty()) platform::ShowErrorReport(&ctx_.window, QString::fromStdString(error));
 }
