@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <memory>
 
 #include "platform/Screen.h"
 #include "tests/WindowFixture.h"
@@ -51,10 +52,10 @@ bool WindowManagerRunning() {
 }
 
 // Starts the window manager named by TINTWRIGHT_TEST_WM, if any, on the
-// display the test was given.
-class OptionalWindowManager : public ::testing::Environment {
+// display the tests were given.
+class OptionalWindowManager {
  public:
-  void SetUp() override {
+  void SetUp() {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "needs xdotool";
     const QString wm = qEnvironmentVariable("TINTWRIGHT_TEST_WM");
@@ -79,7 +80,7 @@ class OptionalWindowManager : public ::testing::Environment {
     }
     ASSERT_TRUE(framed) << qPrintable(wm) << " frames no window";
   }
-  void TearDown() override {
+  void TearDown() {
     if (wm_.state() == QProcess::NotRunning) return;
     wm_.terminate();
     if (!wm_.waitForFinished(5000)) wm_.kill();
@@ -88,8 +89,6 @@ class OptionalWindowManager : public ::testing::Environment {
  private:
   QProcess wm_;
 };
-
-const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new OptionalWindowManager);
 
 bool Xdotool(const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args) == 0; }
 
@@ -159,6 +158,18 @@ bool Opened(QMenu* menu) {
 
 class X11Dialogs : public MainWindow {
  protected:
+  // The window manager for this suite alone: the test program holds other
+  // suites too, which must not run under it.
+  static void SetUpTestSuite() {
+    windowManager = std::make_unique<OptionalWindowManager>();
+    windowManager->SetUp();
+  }
+  static void TearDownTestSuite() {
+    windowManager->TearDown();
+    windowManager.reset();
+  }
+  static inline std::unique_ptr<OptionalWindowManager> windowManager;
+
   void SetUp() override {
     MainWindow::SetUp();
     platform::SetDialogProvider(nullptr);  // the desktop's real dialogs

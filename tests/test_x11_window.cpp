@@ -1,7 +1,7 @@
 // The window's behaviour under a real X server with a real window manager:
 // the title bar, staying on top and dragging the window by its background.
-// The test program starts the window manager (openbox) on the display it was
-// given and stops it at the end.
+// Each suite starts the window manager (openbox) on the display the tests
+// were given before its first test and stops it after its last.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <memory>
 
 #include "tests/WindowFixture.h"
 #include "ui/fmColor.h"
@@ -40,9 +41,9 @@ bool WindowManagerRunning() {
   return probe.waitForFinished(5000) && probe.exitCode() == 0;
 }
 
-class WindowManager : public ::testing::Environment {
+class WindowManager {
  public:
-  void SetUp() override {
+  void SetUp() {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) << "needs openbox";
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "needs xdotool";
@@ -66,7 +67,7 @@ class WindowManager : public ::testing::Environment {
     }
     ASSERT_TRUE(framed) << "openbox frames no window";
   }
-  void TearDown() override {
+  void TearDown() {
     wm_.terminate();
     if (!wm_.waitForFinished(5000)) wm_.kill();
   }
@@ -75,9 +76,22 @@ class WindowManager : public ::testing::Environment {
   QProcess wm_;
 };
 
-const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManager);
+// The window manager for one suite's tests: the test program holds other
+// suites too, which must not run under it.
+class UnderWindowManager : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    windowManager = std::make_unique<WindowManager>();
+    windowManager->SetUp();
+  }
+  static void TearDownTestSuite() {
+    windowManager->TearDown();
+    windowManager.reset();
+  }
+  static inline std::unique_ptr<WindowManager> windowManager;
+};
 
-class X11Window : public ::testing::Test {
+class X11Window : public UnderWindowManager {
  protected:
   void SetUp() override {
     // No network, no modal boxes: a box left open would stop the test.
@@ -246,7 +260,9 @@ TEST_F(X11Window, FrameIsASingleBorderWithTheSystemMenuOnly) {
 // The stored place is in the desktop's logical pixels; wherever it was saved
 // (another scaling, a monitor since gone), the whole window opens inside the
 // available area of the screen.
-TEST(X11Placement, AtStartAndAfterALayoutChangeTheWholeWindowIsOnTheScreen) {
+class X11Placement : public UnderWindowManager {};
+
+TEST_F(X11Placement, AtStartAndAfterALayoutChangeTheWholeWindowIsOnTheScreen) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   struct Row {
     const char* name;

@@ -6,7 +6,7 @@
 #
 # Environment knobs (all optional):
 #   TW_BUILD_PREFIX  where the builds go, default "build/" (build/release, build/asan)
-#   TW_JOBS          parallel compile jobs, default 2
+#   TW_JOBS          parallel compile jobs and tests, default 2
 #   TW_FUZZ_SECONDS  seconds handed to tools/fuzz.sh, default 60; 0 skips fuzzing
 #
 # Also checks that every C++ source is formatted as .clang-format says.
@@ -85,7 +85,7 @@ run_tests() {
   local preset=$1 dir=$prefix$1 log=$scratch/ctest-$1.log
   [[ -f $dir/CTestTestfile.cmake ]] || return 1
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 2>&1 < /dev/null |
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j"$jobs" 2>&1 < /dev/null |
     tee "$log"
   local rc=${PIPESTATUS[0]}
   # ctest's own summary: "NN% tests passed, F tests failed out of T"
