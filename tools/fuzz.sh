@@ -18,7 +18,10 @@ esac
 
 cd "$(dirname "$0")/.."
 out=build/fuzz
-cmake --preset fuzz > "$out.configure.log" 2>&1 || { cat "$out.configure.log"; exit 1; }
+# Ninja when there is one, for a folder not configured before.
+generator=""
+command -v ninja > /dev/null && [ ! -f "$out/CMakeCache.txt" ] && generator="-G Ninja"
+cmake --preset fuzz $generator > "$out.configure.log" 2>&1 || { cat "$out.configure.log"; exit 1; }
 cmake --build "$out" -j"${TW_JOBS:-2}" > "$out.build.log" 2>&1 || { tail -n 60 "$out.build.log"; exit 1; }
 
 # Every target the build made, with its dictionary and seeds when it has them.
