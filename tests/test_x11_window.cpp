@@ -6,89 +6,30 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
 #include "tests/WindowFixture.h"
+#include "tests/X11Support.h"
 #include "ui/fmColor.h"
 
 namespace {
 
-// Runs a command to its end while this process keeps serving its windows.
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  QElapsedTimer clock;
-  clock.start();
-  while (!p.waitForFinished(10) && clock.elapsed() < 10000) QCoreApplication::processEvents();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// A window manager names its check window on the root; the name outlives a
-// manager that was stopped, so the window itself must still be there.
-bool WindowManagerRunning() {
-  const QString check =
-      RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-  const QString id = check.section(QLatin1Char('#'), 1).trimmed();
-  if (!check.contains(QLatin1String("window id")) || id.isEmpty()) return false;
-  QProcess probe;
-  probe.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-  return probe.waitForFinished(5000) && probe.exitCode() == 0;
-}
-
-class WindowManager {
- public:
-  void SetUp() {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) << "needs openbox";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "needs xdotool";
-    ASSERT_FALSE(WindowManagerRunning()) << "another window manager runs on this display";
-    wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(wm_.waitForStarted(5000));
-    QElapsedTimer clock;
-    clock.start();
-    while (!WindowManagerRunning() && clock.elapsed() < 10000) QTest::qWait(50);
-    ASSERT_TRUE(WindowManagerRunning()) << "openbox did not start";
-    // It announces itself before it takes windows: a window mapped in
-    // between is never shown. Ready once it frames a window of its own.
-    QWidget probe;
-    probe.resize(40, 30);
-    bool framed = false;
-    for (int attempt = 0; attempt < 10 && !framed; ++attempt) {
-      probe.show();
-      framed = QTest::qWaitFor([&] { return probe.frameGeometry().height() > probe.height(); }, 1000);
-      probe.hide();
-    }
-    ASSERT_TRUE(framed) << "openbox frames no window";
-  }
-  void TearDown() {
-    wm_.terminate();
-    if (!wm_.waitForFinished(5000)) wm_.kill();
-  }
-
- private:
-  QProcess wm_;
-};
+using x11_test::RunTool;
 
 // The window manager for one suite's tests: the test program holds other
 // suites too, which must not run under it.
 class UnderWindowManager : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    windowManager = std::make_unique<WindowManager>();
-    windowManager->SetUp();
+    windowManager = std::make_unique<x11_test::WindowManager>();
+    windowManager->Start(QStringLiteral("openbox"));
   }
-  static void TearDownTestSuite() {
-    windowManager->TearDown();
-    windowManager.reset();
-  }
-  static inline std::unique_ptr<WindowManager> windowManager;
+  static void TearDownTestSuite() { windowManager.reset(); }
+  static inline std::unique_ptr<x11_test::WindowManager> windowManager;
 };
 
 class X11Window : public UnderWindowManager {
