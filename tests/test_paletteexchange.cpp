@@ -18,20 +18,15 @@
 #include "state/PaletteExchange.h"
 #include "state/PaletteGpl.h"
 #include "state/PaletteSlots.h"
+#include "tests/FileSupport.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using file_test::ReadAll;
+using file_test::WriteAll;
 
 class TempDir {
  public:

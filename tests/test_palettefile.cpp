@@ -12,6 +12,7 @@
 
 #include "state/PaletteFile.h"
 #include "state/PaletteSlots.h"
+#include "tests/FileSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -38,14 +39,8 @@ std::string Utf16(const std::string& ascii, bool bigEndian) {
   return out;
 }
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using file_test::ReadAll;
+using file_test::WriteAll;
 
 class TempDir {
  public:
