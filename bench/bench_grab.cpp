@@ -3,9 +3,11 @@
 // screen copy, the swatch, the refresh of every view, the readout and the
 // magnifier picture, and the paints that follow it. The pointer rests over
 // the window (the sampled colour stays, the common case while the user
-// aims) or alternates between two colours (every view is rebuilt). A last
-// figure is the processor time the idle window uses per second of wall
-// time: none, since Timer1 runs only during a grab.
+// aims), alternates between two colours (every view is rebuilt), or between
+// two colours of one value (all but the wheel, whose picture depends on the
+// value alone; "wheel_builds" counts its rebuilds per step). A last figure
+// is the processor time the idle window uses per second of wall time: none,
+// since Timer1 runs only during a grab.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEventLoop>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +24,8 @@
 #include "app/SettingsTable.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
+#include "ui/ImageView.h"
+#include "ui/WindowHelpers.h"
 #include "ui/fmColor.h"
 
 namespace {
@@ -91,20 +96,60 @@ void BM_SamplingStepResting(benchmark::State& state) {
 }
 BENCHMARK(BM_SamplingStepResting)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BM_SamplingStepMoving(benchmark::State& state) {
-  const QPoint spots[] = {Spot("ScrollBarRed"), Spot("edtColor")};
+// Steps with the pointer alternating between two spots; counts the wheel's
+// rebuilds (a new picture in imgColorWheel).
+void Alternate(benchmark::State& state, const QPoint (&spots)[2]) {
+  const auto* wheel = window->findChild<ImageView*>(QStringLiteral("imgColorWheel"));
   Grab grab(static_cast<int>(state.range(0)));
-  int i = 0;
+  int i = 0, builds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     QCursor::setPos(spots[i++ & 1]);
+    const qint64 before = wheel->image().cacheKey();
     state.ResumeTiming();
     grab.tick();
+    state.PauseTiming();
+    builds += wheel->image().cacheKey() != before;
+    state.ResumeTiming();
   }
   state.counters["grabbing"] = grab.running();
+  state.counters["wheel_builds"] = benchmark::Counter(builds, benchmark::Counter::kAvgIterations);
   state.SetLabel(state.range(0) == 0 ? "one pixel" : "5x5");
 }
+
+void BM_SamplingStepMoving(benchmark::State& state) {
+  const QPoint spots[] = {Spot("ScrollBarRed"), Spot("edtColor")};
+  Alternate(state, spots);
+}
 BENCHMARK(BM_SamplingStepMoving)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Red and green of one value, side by side, clear of the window.
+class SameValuePatch : public QWidget {
+ public:
+  SameValuePatch() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint) {
+    setGeometry(900, 700, 100, 50);
+  }
+  static constexpr TColor kLeft = RGBToColor(200, 40, 40), kRight = RGBToColor(40, 200, 40);
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(0, 0, 50, 50, ToQColor(kLeft));
+    p.fillRect(50, 0, 50, 50, ToQColor(kRight));
+  }
+};
+
+void BM_SamplingStepHueOnly(benchmark::State& state) {
+  SameValuePatch patch;
+  patch.show();
+  if (!QTest::qWaitForWindowExposed(&patch)) state.SkipWithError("the patch was not shown");
+  const QPoint spots[] = {patch.mapToGlobal(QPoint(25, 25)), patch.mapToGlobal(QPoint(75, 25))};
+  // Until the X server shows what was painted.
+  for (int i = 0; i < 100 && platform::ScreenPixel(spots[1].x(), spots[1].y()) != SameValuePatch::kRight; ++i)
+    QTest::qWait(20);
+  Alternate(state, spots);
+}
+BENCHMARK(BM_SamplingStepHueOnly)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Processor seconds per wall-clock second while the window waits.
 void BM_IdleWindow(benchmark::State& state) {

@@ -80,6 +80,21 @@ TEST(ColorWheel, EveryPixelFollowsTheExtendedPrecisionRule) {
   }
 }
 
+// Sizes and values in turn, as layout changes and value moves come: each
+// wheel has its own size's disc in its own value.
+TEST(ColorWheel, EachBuildHasItsOwnSizeAndValue) {
+  const struct { int S, V; } builds[] = {{103, 255}, {103, 100}, {61, 100}, {103, 7}, {61, 0}};
+  for (const auto& b : builds) {
+    SCOPED_TRACE(testing::Message() << b.S << " at " << b.V);
+    const PixelBuffer built = BuildColorWheel(b.S, RGBToColor(9, 9, 9), b.V);
+    const int r = b.S / 2, top = b.S - r;  // bitmap column of the centre
+    EXPECT_EQ(FromPixel(built.at(top, 0)), RGBToColor(b.V, 0, 0));
+    EXPECT_EQ(FromPixel(built.at(top, r)), RGBToColor(b.V, b.V, b.V));
+    EXPECT_EQ(FromPixel(built.at(1, 0)), RGBToColor(9, 9, 9));
+    EXPECT_EQ(FromPixel(built.at(top, b.S - 1)), HSV(180, 255, b.V));
+  }
+}
+
 TEST(ColorWheel, ColumnsRightOfTheDiscKeepThePicture) {
   WheelPicture wheel;
   wheel.Resize(110, 103);

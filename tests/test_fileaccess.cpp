@@ -24,19 +24,15 @@
 
 #include "platform/PaletteFiles.h"
 #include "state/PaletteFile.h"
+#include "state/PaletteSlots.h"
+#include "tests/FileSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using file_test::ReadAll;
+using file_test::WriteAll;
 
 std::vector<std::string> Entries(const fs::path& dir) {
   std::vector<std::string> names;

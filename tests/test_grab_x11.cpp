@@ -525,27 +525,3 @@ TEST_F(PortalGrab, RefusalOrMissingPortalChangesNothingAndSaysSoOnce) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QTemporaryDir bus;
-  QProcess daemon;
-  if (!fake_portal::UsePrivateSessionBus(bus, daemon)) return 2;
-  QTemporaryDir home;
-  if (!home.isValid()) return 2;
-  qputenv("HOME", QFile::encodeName(home.path()));
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  qunsetenv("WAYLAND_DISPLAY");
-  qunsetenv("XDG_SESSION_TYPE");
-  int status = 0;
-  {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Duskmoor"));
-    QApplication::setApplicationName(QStringLiteral("Tintwright"));
-    ::testing::InitGoogleTest(&argc, argv);
-    status = RUN_ALL_TESTS();
-  }
-  daemon.terminate();
-  daemon.waitForFinished(3000);
-  return status;
-}

@@ -111,22 +111,3 @@ TEST(PortalChannels, BytesRoundHalfToEven) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  QProcess daemon;
-  if (!fake_portal::UsePrivateSessionBus(dir, daemon)) {
-    fprintf(stderr, "cannot start dbus-daemon\n");
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int status = 0;
-  {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    status = RUN_ALL_TESTS();
-  }
-  daemon.terminate();
-  daemon.waitForFinished(3000);
-  return status;
-}

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -17,79 +16,20 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <memory>
 
 #include "platform/Screen.h"
 #include "tests/WindowFixture.h"
+#include "tests/X11Support.h"
 #include "ui/fmCheckUpdate.h"
 
 namespace {
 
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  QElapsedTimer clock;
-  clock.start();
-  while (!p.waitForFinished(10) && clock.elapsed() < 10000) QCoreApplication::processEvents();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// A window manager names its check window on the root; the name outlives a
-// manager that was stopped, so the window itself must still be there.
-bool WindowManagerRunning() {
-  const QString check =
-      RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-  const QString id = check.section(QLatin1Char('#'), 1).trimmed();
-  if (!check.contains(QLatin1String("window id")) || id.isEmpty()) return false;
-  QProcess probe;
-  probe.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-  return probe.waitForFinished(5000) && probe.exitCode() == 0;
-}
-
-// Starts the window manager named by TINTWRIGHT_TEST_WM, if any, on the
-// display the test was given.
-class OptionalWindowManager : public ::testing::Environment {
- public:
-  void SetUp() override {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "needs xdotool";
-    const QString wm = qEnvironmentVariable("TINTWRIGHT_TEST_WM");
-    if (wm.isEmpty()) {
-      ASSERT_FALSE(WindowManagerRunning()) << "a window manager runs on this display";
-      return;
-    }
-    ASSERT_FALSE(WindowManagerRunning()) << "another window manager runs on this display";
-    wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    wm_.start(wm, {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(wm_.waitForStarted(5000)) << qPrintable(wm);
-    ASSERT_TRUE(QTest::qWaitFor(WindowManagerRunning, 10000)) << qPrintable(wm) << " did not start";
-    // It announces itself before it takes windows: a window mapped in
-    // between is never shown. Ready once it frames a window of its own.
-    QWidget probe;
-    probe.resize(40, 30);
-    bool framed = false;
-    for (int attempt = 0; attempt < 10 && !framed; ++attempt) {
-      probe.show();
-      framed = QTest::qWaitFor([&] { return probe.frameGeometry().height() > probe.height(); }, 1000);
-      probe.hide();
-    }
-    ASSERT_TRUE(framed) << qPrintable(wm) << " frames no window";
-  }
-  void TearDown() override {
-    if (wm_.state() == QProcess::NotRunning) return;
-    wm_.terminate();
-    if (!wm_.waitForFinished(5000)) wm_.kill();
-  }
-
- private:
-  QProcess wm_;
-};
-
-const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new OptionalWindowManager);
+using x11_test::RunTool;
 
 bool Xdotool(const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args) == 0; }
 
@@ -159,6 +99,15 @@ bool Opened(QMenu* menu) {
 
 class X11Dialogs : public MainWindow {
  protected:
+  // The window manager TINTWRIGHT_TEST_WM names, if any, for this suite
+  // alone: the test program holds other suites too.
+  static void SetUpTestSuite() {
+    windowManager = std::make_unique<x11_test::WindowManager>();
+    windowManager->Start(qEnvironmentVariable("TINTWRIGHT_TEST_WM"));
+  }
+  static void TearDownTestSuite() { windowManager.reset(); }
+  static inline std::unique_ptr<x11_test::WindowManager> windowManager;
+
   void SetUp() override {
     MainWindow::SetUp();
     platform::SetDialogProvider(nullptr);  // the desktop's real dialogs

@@ -1,83 +1,38 @@
 // The window's behaviour under a real X server with a real window manager:
 // the title bar, staying on top and dragging the window by its background.
-// The test program starts the window manager (openbox) on the display it was
-// given and stops it at the end.
+// Each suite starts the window manager (openbox) on the display the tests
+// were given before its first test and stops it after its last.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
+#include <memory>
 
 #include "tests/WindowFixture.h"
+#include "tests/X11Support.h"
 #include "ui/fmColor.h"
 
 namespace {
 
-// Runs a command to its end while this process keeps serving its windows.
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  QElapsedTimer clock;
-  clock.start();
-  while (!p.waitForFinished(10) && clock.elapsed() < 10000) QCoreApplication::processEvents();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+using x11_test::RunTool;
 
-// A window manager names its check window on the root; the name outlives a
-// manager that was stopped, so the window itself must still be there.
-bool WindowManagerRunning() {
-  const QString check =
-      RunTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-  const QString id = check.section(QLatin1Char('#'), 1).trimmed();
-  if (!check.contains(QLatin1String("window id")) || id.isEmpty()) return false;
-  QProcess probe;
-  probe.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-  return probe.waitForFinished(5000) && probe.exitCode() == 0;
-}
-
-class WindowManager : public ::testing::Environment {
- public:
-  void SetUp() override {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) << "needs openbox";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) << "needs xdotool";
-    ASSERT_FALSE(WindowManagerRunning()) << "another window manager runs on this display";
-    wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(wm_.waitForStarted(5000));
-    QElapsedTimer clock;
-    clock.start();
-    while (!WindowManagerRunning() && clock.elapsed() < 10000) QTest::qWait(50);
-    ASSERT_TRUE(WindowManagerRunning()) << "openbox did not start";
-    // It announces itself before it takes windows: a window mapped in
-    // between is never shown. Ready once it frames a window of its own.
-    QWidget probe;
-    probe.resize(40, 30);
-    bool framed = false;
-    for (int attempt = 0; attempt < 10 && !framed; ++attempt) {
-      probe.show();
-      framed = QTest::qWaitFor([&] { return probe.frameGeometry().height() > probe.height(); }, 1000);
-      probe.hide();
-    }
-    ASSERT_TRUE(framed) << "openbox frames no window";
+// The window manager for one suite's tests: the test program holds other
+// suites too, which must not run under it.
+class UnderWindowManager : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    windowManager = std::make_unique<x11_test::WindowManager>();
+    windowManager->Start(QStringLiteral("openbox"));
   }
-  void TearDown() override {
-    wm_.terminate();
-    if (!wm_.waitForFinished(5000)) wm_.kill();
-  }
-
- private:
-  QProcess wm_;
+  static void TearDownTestSuite() { windowManager.reset(); }
+  static inline std::unique_ptr<x11_test::WindowManager> windowManager;
 };
 
-const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManager);
-
-class X11Window : public ::testing::Test {
+class X11Window : public UnderWindowManager {
  protected:
   void SetUp() override {
     // No network, no modal boxes: a box left open would stop the test.
@@ -246,7 +201,9 @@ TEST_F(X11Window, FrameIsASingleBorderWithTheSystemMenuOnly) {
 // The stored place is in the desktop's logical pixels; wherever it was saved
 // (another scaling, a monitor since gone), the whole window opens inside the
 // available area of the screen.
-TEST(X11Placement, AtStartAndAfterALayoutChangeTheWholeWindowIsOnTheScreen) {
+class X11Placement : public UnderWindowManager {};
+
+TEST_F(X11Placement, AtStartAndAfterALayoutChangeTheWholeWindowIsOnTheScreen) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   struct Row {
     const char* name;

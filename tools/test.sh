@@ -6,7 +6,7 @@
 #
 # Environment knobs (all optional):
 #   TW_BUILD_PREFIX  where the builds go, default "build/" (build/release, build/asan)
-#   TW_JOBS          parallel compile jobs, default 2
+#   TW_JOBS          parallel compile jobs and tests, default 2
 #   TW_FUZZ_SECONDS  seconds handed to tools/fuzz.sh, default 60; 0 skips fuzzing
 #
 # Also checks that every C++ source is formatted as .clang-format says.
@@ -55,7 +55,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8
 
 # Builds one preset; on a compile error it goes on with the other targets so
-# that every test that does build still runs.
+# that every test that does build still runs. build_priority (a command
+# prefix, e.g. nice) runs the build.
+build_priority=()
 build() {
   local preset=$1 dir=$prefix$1 log=$scratch/build-$1.log
   # Ninja schedules the whole build at once (faster than make's per-target
@@ -69,7 +71,7 @@ build() {
   fi
   local keep_going=(-k)
   grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt" && keep_going=(-k 0)
-  if ! cmake --build "$dir" -j"$jobs" -- "${keep_going[@]}" > "$log" 2>&1; then
+  if ! "${build_priority[@]}" cmake --build "$dir" -j"$jobs" -- "${keep_going[@]}" > "$log" 2>&1; then
     # The errors, then the tail for the linker's and make's last words.
     grep -E -A8 '(error|Error)[: ]' "$log" | head -n 300
     echo "--- last lines of the $preset build:"
@@ -80,14 +82,27 @@ build() {
   grep -E 'warning:' "$log" | sort -u | head -n 50 || true
 }
 
-# Runs one build's tests under a fresh X server and adds up the counts.
+# Runs one build's tests under a fresh X server; the output goes to
+# $scratch/ctest-<preset>.log, ctest's exit status to $scratch/ctest-<preset>.rc.
 run_tests() {
   local preset=$1 dir=$prefix$1 log=$scratch/ctest-$1.log
+  rm -f "$scratch/ctest-$1.rc"
   [[ -f $dir/CTestTestfile.cmake ]] || return 1
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 2>&1 < /dev/null |
-    tee "$log"
-  local rc=${PIPESTATUS[0]}
+    ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j"$jobs" > "$log" 2>&1 < /dev/null
+  echo $? > "$scratch/ctest-$1.rc"
+}
+
+# Shows one build's test output and adds up the counts.
+count_tests() {
+  local preset=$1 log=$scratch/ctest-$1.log
+  if [[ ! -f $scratch/ctest-$1.rc ]]; then
+    failures+=("tests $preset (not configured)")
+    return
+  fi
+  cat "$log"
+  local rc
+  rc=$(cat "$scratch/ctest-$1.rc")
   # ctest's own summary: "NN% tests passed, F tests failed out of T"
   local summary
   summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
@@ -103,12 +118,23 @@ run_tests() {
   [[ $rc -eq 0 ]] || failures+=("tests $preset")
 }
 
-for preset in release asan; do
-  note "building $preset"
-  build "$preset"
-  note "testing $preset"
-  run_tests "$preset" || failures+=("tests $preset (not configured)")
-done
+note "building release"
+build release
+# The release tests spend most of their time waiting on the X server (the
+# x11 tests run one at a time), so the ASan build runs beside them, at a
+# lower priority so that the tests' own waits stay as short as alone.
+note "testing release beside the asan build"
+run_tests release &
+release_tests=$!
+note "building asan"
+build_priority=(nice -n 10)
+build asan
+wait "$release_tests"
+note "release tests done"
+count_tests release
+note "testing asan"
+run_tests asan
+count_tests asan
 
 if [[ -f tools/fuzz.sh && $fuzz_seconds != 0 ]]; then
   note "fuzzing ${fuzz_seconds}s"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -38,12 +40,22 @@ int WheelSaturation(int distanceSquared, int r) {
                              [&] { return std::sqrt(static_cast<long double>(distanceSquared)) * 255 / r; });
 }
 
-}  // namespace
+// Hue and saturation of every bitmap pixel of a wheel S high, or kOutside
+// for the background. They depend on S alone, so a wheel rebuilt for another
+// value only turns them into colours: the arc tangents and square roots are
+// taken once per size.
+constexpr std::uint32_t kOutside = 0xFFFFFFFFu;
 
-PixelBuffer BuildColorWheel(int S, TColor background, int V) {
-  if (S <= 0) return {};
-  PixelBuffer wheel(S + 1, S);
-  FillBuffer(wheel, background);
+struct WheelGeometry {
+  int S = 0;
+  std::vector<std::uint32_t> hueSaturation;  // hue << 8 | saturation, row by row as in the bitmap
+};
+
+const WheelGeometry& GeometryFor(int S) {
+  thread_local WheelGeometry geometry;
+  if (geometry.S == S) return geometry;
+  geometry.S = S;
+  geometry.hueSaturation.assign(static_cast<std::size_t>(S + 1) * static_cast<std::size_t>(S), kOutside);
   const int r = S / 2;
   const int r2 = r * r;
   // The disc point (dx, dy) lies in row dy + r and, as the picture is drawn
@@ -53,19 +65,38 @@ PixelBuffer BuildColorWheel(int S, TColor background, int V) {
     for (int a = 0; a <= r; ++a) {
       const int d2 = a * a + b * b;
       if (d2 > r2) break;
-      const int saturation = WheelSaturation(d2, r);
+      const auto saturation = static_cast<std::uint32_t>(WheelSaturation(d2, r));
       const double phi = std::atan2(static_cast<double>(a), static_cast<double>(b));
       for (int dy : {b, -b}) {
         const int y = dy + r;
         if (y < S) {
           for (int dx : {a, -a}) {
-            wheel.at(S - r - dx, y) = TripleToPixel(HSVToTriple(WheelHue(dx, dy, phi), saturation, V));
+            const auto hue = static_cast<std::uint32_t>(WheelHue(dx, dy, phi));
+            geometry.hueSaturation[static_cast<std::size_t>(y) * (S + 1) + (S - r - dx)] =
+                hue << 8 | saturation;
             if (a == 0) break;
           }
         }
         if (b == 0) break;
       }
     }
+  }
+  return geometry;
+}
+
+}  // namespace
+
+PixelBuffer BuildColorWheel(int S, TColor background, int V) {
+  if (S <= 0) return {};
+  PixelBuffer wheel(S + 1, S);
+  const std::uint32_t outside = ToPixel(background);
+  const std::vector<std::uint32_t>& hueSaturation = GeometryFor(S).hueSaturation;
+  for (std::size_t i = 0; i < hueSaturation.size(); ++i) {
+    const std::uint32_t hs = hueSaturation[i];
+    wheel.pixels[i] =
+        hs == kOutside
+            ? outside
+            : TripleToPixel(HSVToTriple(static_cast<int>(hs >> 8), static_cast<int>(hs & 0xFF), V));
   }
   return wheel;
 }
