@@ -4,8 +4,8 @@
 // grabbing or dragging a slider).
 #include <benchmark/benchmark.h>
 
-#include "widgets/ColorWheel.h"
-#include "widgets/GradientBars.h"
+#include "pictures/ColorWheel.h"
+#include "pictures/GradientBars.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "DesktopFakes.h"
 #include "app/SettingsTable.h"
 #include "color/ColorCode.h"
+#include "pictures/SwatchRender.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/Http.h"
@@ -33,7 +34,6 @@
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "ui/fmColor.h"
-#include "widgets/SwatchRender.h"
 
 namespace window_test {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "widgets/ColorWheel.h"
+#include "pictures/ColorWheel.h"
 
 namespace {
 

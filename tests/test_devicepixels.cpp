@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "widgets/DevicePixels.h"
+#include "pictures/DevicePixels.h"
 
 TEST(DevicePixels, SpansOfAViewAtEachScaling) {
   struct Row {

@@ -16,15 +16,15 @@
 #include <QtMath>
 #include <functional>
 
+#include "pictures/ColorWheel.h"
+#include "pictures/DevicePixels.h"
+#include "pictures/GradientBars.h"
 #include "platform/ColorPortal.h"
 #include "platform/Screen.h"
 #include "sampling/Magnifier.h"
 #include "tests/FakePortal.h"
 #include "tests/WindowFixture.h"
 #include "ui/ImageView.h"
-#include "widgets/ColorWheel.h"
-#include "widgets/DevicePixels.h"
-#include "widgets/GradientBars.h"
 
 namespace {
 

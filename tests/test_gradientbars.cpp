@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "widgets/GradientBars.h"
+#include "pictures/GradientBars.h"
 
 namespace {
 

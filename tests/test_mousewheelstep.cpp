@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "state/IntegerText.h"
-#include "widgets/MouseWheelStep.h"
+#include "state/MouseWheelStep.h"
 
 namespace {
 

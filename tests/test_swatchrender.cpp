@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "widgets/SwatchRender.h"
+#include "pictures/SwatchRender.h"
 
 TEST(SwatchRender, CheckerboardDarkLevel) {
   struct Row {

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <map>
 
+#include "pictures/DevicePixels.h"
 #include "tests/WindowFixture.h"
 #include "ui/ImageView.h"
-#include "widgets/DevicePixels.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "color/PixelBuffer.h"
-#include "widgets/DevicePixels.h"
+#include "pictures/DevicePixels.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "state/ColorModel.h"
+#include "state/MouseWheelStep.h"
 #include "ui/views/MainMenuView.h"
 #include "ui/views/ViewContext.h"
-#include "widgets/MouseWheelStep.h"
 
 class QAction;
 class QMenu;

@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 
+#include "pictures/GradientBars.h"
 #include "state/ChannelRules.h"
 #include "ui/ImageView.h"
-#include "widgets/GradientBars.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The gradient bars beside the channel sliders and the colour wheel. The
-// pixels come from the core (widgets/GradientBars.h, widgets/ColorWheel.h);
+// pixels come from the core (pictures/GradientBars.h, pictures/ColorWheel.h);
 // here they are painted into off-screen buffers and handed to the images in
 // one step, and the wheel's mouse input becomes hue and saturation. Every
 // picture is as large as the device pixels its image covers, so it stays
@@ -9,9 +9,9 @@
 #include <array>
 
 #include "color/PixelBuffer.h"
+#include "pictures/ColorWheel.h"
 #include "state/ColorModel.h"
 #include "ui/views/ViewContext.h"
-#include "widgets/ColorWheel.h"
 
 class ImageView;
 

@@ -9,10 +9,10 @@
 
 #include "app/SettingsTable.h"
 #include "color/Contrast.h"
+#include "pictures/SwatchRender.h"
 #include "platform/Dialogs.h"
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
-#include "widgets/SwatchRender.h"
 
 namespace {
 

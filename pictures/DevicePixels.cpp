@@ -1,4 +1,4 @@
-#include "widgets/DevicePixels.h"
+#include "pictures/DevicePixels.h"
 
 #include <cmath>
 

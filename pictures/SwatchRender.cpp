@@ -1,4 +1,4 @@
-#include "widgets/SwatchRender.h"
+#include "pictures/SwatchRender.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "widgets/MouseWheelStep.h"
+#include "state/MouseWheelStep.h"
 
 #include "state/IntegerText.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/GradientBars.h"
+#include "pictures/GradientBars.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "widgets/ColorWheel.h"
+#include "pictures/ColorWheel.h"
 
 #include <algorithm>
 #include <cmath>
