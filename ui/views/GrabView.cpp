@@ -174,7 +174,7 @@ void GrabView::cancel() {
 }
 
 void GrabView::setAverage(int mode) {
-  for (const char* item : {"Off1", "N3x3Average1", "N5x5Average1"}) ctx_.menuItem(item)->setChecked(false);
+  // One exclusive group: checking the item clears the others.
   ctx_.menuItem(mode == kAverage5x5   ? "N5x5Average1"
                 : mode == kAverage3x3 ? "N3x3Average1"
                                       : "Off1")

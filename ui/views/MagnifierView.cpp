@@ -93,7 +93,7 @@ void MagnifierView::showPicture() {
 }
 
 void MagnifierView::setCrosshair(int mode) {
-  for (const char* item : {"None1", "Cross1", "Rectangle1"}) ctx_.menuItem(item)->setChecked(false);
+  // One exclusive group: checking the item clears the others.
   ctx_.menuItem(mode == kCrosshairCross       ? "Cross1"
                 : mode == kCrosshairRectangle ? "Rectangle1"
                                               : "None1")
