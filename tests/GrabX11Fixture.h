@@ -24,6 +24,7 @@
 #include "sampling/Magnifier.h"
 #include "tests/FakePortal.h"
 #include "tests/WindowFixture.h"
+#include "tests/X11Support.h"
 #include "ui/ImageView.h"
 
 namespace grab_x11_test {
@@ -66,16 +67,11 @@ class ScreenPatch : public QWidget {
   }
 };
 
-inline bool Xdotool(const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args) == 0; }
-
-inline QString ReadWithXclip() {
-  QProcess xclip;
-  xclip.start(QStringLiteral("xclip"),
-              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
-  xclip.closeWriteChannel();
-  for (int i = 0; i < 100 && !xclip.waitForFinished(20); ++i) QCoreApplication::processEvents();
-  return QString::fromUtf8(xclip.readAllStandardOutput());
+inline bool Xdotool(const QStringList& args) {
+  return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
 }
+
+using x11_test::ReadWithXclip;
 
 class GrabX11 : public MainWindow {
  protected:

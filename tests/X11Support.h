@@ -17,6 +17,17 @@
 
 namespace x11_test {
 
+// What another X client reads from the clipboard, while this process keeps
+// serving it (the X clipboard is owned by a live program).
+inline QString ReadWithXclip() {
+  QProcess xclip;
+  xclip.start(QStringLiteral("xclip"),
+              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+  xclip.closeWriteChannel();
+  for (int i = 0; i < 100 && !xclip.waitForFinished(20); ++i) QCoreApplication::processEvents();
+  return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
 // Runs a command to its end while this process keeps serving its windows.
 inline QString RunTool(const QString& program, const QStringList& args) {
   QProcess p;

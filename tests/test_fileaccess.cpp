@@ -41,18 +41,7 @@ std::vector<std::string> Entries(const fs::path& dir) {
   return names;
 }
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/tw-files-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using file_test::TempDir;
 
 struct stat Stat(const fs::path& p) {
   struct stat st {};

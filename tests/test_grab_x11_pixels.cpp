@@ -27,7 +27,8 @@ QRect OnScreen(const ImageView* view) {
 // The screen shows `expected` at `place` once the window has painted it.
 ::testing::AssertionResult ShownAt(const QRect& place, const PixelBuffer& expected) {
   PixelBuffer shown;
-  QTest::qWaitFor(
+  // A timeout is no answer of its own: the comparison below says what differs.
+  (void)QTest::qWaitFor(
       [&] {
         shown = platform::Screen().capture(place.x(), place.y(), place.width(), place.height());
         return shown.pixels == expected.pixels;

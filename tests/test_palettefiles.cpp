@@ -12,32 +12,16 @@
 
 #include "platform/PaletteFiles.h"
 #include "state/PaletteFile.h"
+#include "tests/FileSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using file_test::ReadAll;
+using file_test::WriteAll;
 
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/tw-palette-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using file_test::TempDir;
 
 TEST(PaletteFiles, SaveAndLoadThroughFiles) {
   TempDir dir;

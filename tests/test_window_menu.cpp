@@ -69,7 +69,9 @@ TEST_F(MainWindow, PopupMenusShowTheirTablesRows) {
       EXPECT_EQ(item->isSeparator(), row.isSeparator());
       if (row.isSeparator()) continue;
       // A row without a caption is a line the window writes itself.
-      if (!row.caption.empty()) EXPECT_EQ(item->text().toStdString(), row.caption);
+      if (!row.caption.empty()) {
+        EXPECT_EQ(item->text().toStdString(), row.caption);
+      }
       EXPECT_EQ(item->isCheckable(), row.checkable);
       EXPECT_EQ(item->data().toInt(), row.tag);
       EXPECT_TRUE(item->isVisible());

@@ -14,21 +14,13 @@
 #include "platform/Clipboard.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
+#include "tests/X11Support.h"
 #include "ui/ProgramStart.h"
 #include "ui/fmColor.h"
 
 namespace {
 
-// Another X client reading or writing the clipboard while this process keeps
-// serving it (the X clipboard is owned by a live program).
-QString ReadWithXclip() {
-  QProcess xclip;
-  xclip.start(QStringLiteral("xclip"),
-              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
-  xclip.closeWriteChannel();
-  for (int i = 0; i < 100 && !xclip.waitForFinished(20); ++i) QCoreApplication::processEvents();
-  return QString::fromUtf8(xclip.readAllStandardOutput());
-}
+using x11_test::ReadWithXclip;
 
 void WriteWithXclip(const QString& text) {
   QProcess xclip;
