@@ -1,17 +1,23 @@
 // Baseline for the start-up benchmark (bench/startup.sh): a plain Qt Widgets
-// window of about the program's size and widget count, with none of its
-// logic, so the program's own start-up cost can be read as the difference.
+// window of the program's size with none of its logic, so the program's own
+// start-up cost can be read as the difference. By default 41 common widgets;
+// with --census as many of each kind as the program's window holds at start
+// (120 widgets, 134 menu items in 12 menus), so what remains of the
+// difference is the program's own work rather than Qt's cost per widget.
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
+#include <cstring>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -78,6 +84,33 @@ int main(int argc, char** argv) {
   zoom->setGeometry(134, 236, 80, 20);
   auto* status = new QLabel(QStringLiteral("Ready"), &window);
   status->setGeometry(8, 285, 476, 20);
+
+  if (argc > 1 && std::strcmp(argv[1], "--census") == 0) {
+    // What the program's window has beyond the above, kind by kind.
+    for (int i = 0; i < 8; ++i) (new QLabel(QStringLiteral("Label"), &window))->setGeometry(300, 250, 40, 16);
+    (new QLineEdit(&window))->setGeometry(300, 250, 40, 20);
+    for (int i = 0; i < 5; ++i) (new QScrollBar(Qt::Horizontal, &window))->setGeometry(300, 270, 100, 16);
+    for (int i = 0; i < 22; ++i) {
+      auto* frame = new QFrame(&window);
+      frame->setFrameShape(QFrame::Panel);
+      frame->setGeometry(268 + (i % 11) * 20, 230 + (i / 11) * 20, 18, 18);
+    }
+    for (int i = 0; i < 2; ++i) {
+      auto* list = new QComboBox(&window);
+      for (int item = 0; item < 20; ++item) list->addItem(QStringLiteral("Item %1").arg(item));
+      list->setGeometry(8, 260 + i * 24, 120, 22);
+    }
+    for (int i = 0; i < 5; ++i) (new QToolButton(&window))->setGeometry(440, 250 + i * 10, 16, 16);
+    for (int i = 0; i < 16; ++i) (new QWidget(&window))->setGeometry(200, 250, 10, 10);
+    // 12 menus, 134 items, some checkable, as the main menu and its popups.
+    for (int m = 0; m < 12; ++m) {
+      auto* menu = new QMenu(&window);
+      for (int item = 0; item < (m < 2 ? 12 : 11); ++item) {
+        QAction* action = menu->addAction(QStringLiteral("Menu item %1").arg(item));
+        action->setCheckable(item % 3 == 0);
+      }
+    }
+  }
 
   window.show();
   return app.exec();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of Tintwright beside a bare Qt Widgets window
-# of the same size (bench_bare_window), both from the release build; then, in
-# the same run, the command line for scripts (tintwright --print) from start
-# to exit, which must take at most a third of the window's start-up.
+# of the same size (bench_bare_window), once with 41 common widgets and once
+# with the program's census of widgets and menu items ("bare-census"), all
+# from the release build; then, in the same run, the command line for scripts
+# (tintwright --print) from start to exit, which must take at most a third of
+# the window's start-up.
 #
 # Usage: bench/startup.sh [runs]      (default 20 runs per program)
 #   TW_BUILD_DIR   build folder to take the programs from (default build/release)
@@ -138,6 +140,8 @@ add tintwright "$build/tintwright" /multi /notray
 # TW_COMPARE: another build of the program to measure in the same rounds.
 [[ -n ${TW_COMPARE:-} ]] && add compared "$TW_COMPARE" /multi /notray
 add bare-window "$build/bench/bench_bare_window"
+# The same with as many widgets and menu items of each kind as the program.
+add bare-census "$build/bench/bench_bare_window" --census
 
 for i in "${!names[@]}"; do
   : > "$work/${names[i]}.txt"

@@ -4,6 +4,7 @@
 # then runs each of them, TW_JOBS (default 2) at a time.
 #
 #   tools/fuzz.sh [seconds]     (default 60, shared among the targets)
+#   tools/fuzz.sh --build-only  builds the targets and stops
 #
 # Run from anywhere; works in the repository root. New inputs go to
 # build/fuzz/corpus/<target> (the committed seeds in tests/fuzz/corpus are
@@ -11,6 +12,11 @@
 # crashes.
 set -eu
 
+build_only=false
+if [ "${1:-}" = --build-only ]; then
+  build_only=true
+  shift
+fi
 seconds=${1:-60}
 case $seconds in
   '' | *[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;;
@@ -23,6 +29,7 @@ generator=""
 command -v ninja > /dev/null && [ ! -f "$out/CMakeCache.txt" ] && generator="-G Ninja"
 cmake --preset fuzz $generator > "$out.configure.log" 2>&1 || { cat "$out.configure.log"; exit 1; }
 cmake --build "$out" -j"${TW_JOBS:-2}" > "$out.build.log" 2>&1 || { tail -n 60 "$out.build.log"; exit 1; }
+if $build_only; then exit 0; fi
 
 # Every target the build made, with its dictionary and seeds when it has them.
 targets=$(cd "$out/tests/fuzz" && ls fuzz_* 2> /dev/null | sort)

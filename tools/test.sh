@@ -132,11 +132,20 @@ build asan
 wait "$release_tests"
 note "release tests done"
 count_tests release
+# The fuzz targets build beside the ASan tests, at a lower priority, as the
+# ASan build did beside the release tests; the run below finds them built
+# (or builds what is missing and reports its errors).
+fuzz_build=""
+if [[ -f tools/fuzz.sh && $fuzz_seconds != 0 ]]; then
+  nice -n 10 bash tools/fuzz.sh --build-only > "$scratch/fuzz-build.log" 2>&1 < /dev/null &
+  fuzz_build=$!
+fi
 note "testing asan"
 run_tests asan
 count_tests asan
 
 if [[ -f tools/fuzz.sh && $fuzz_seconds != 0 ]]; then
+  [[ -n $fuzz_build ]] && wait "$fuzz_build"
   note "fuzzing ${fuzz_seconds}s"
   # libFuzzer reports every new input; keep its last words unless it fails.
   if bash tools/fuzz.sh "$fuzz_seconds" > "$scratch/fuzz.log" 2>&1 < /dev/null; then
