@@ -1,5 +1,6 @@
 // The grab and magnifier commands on the window, with a desktop of our own
 // behind the screen seam (the real desktop is tested in test_grab_x11).
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QTimer>
 
@@ -69,6 +70,12 @@ TEST_F(Magnifier, MenuRowsShortcutsAndGlyph) {
   EXPECT_EQ(zoom->currentIndex(), 2);
   action("Zoom17X1")->trigger();
   EXPECT_EQ(zoom->currentIndex(), 16);
+  // The narrow face's smaller font, in the open list too (made at its first
+  // opening) and smaller than the window's.
+  EXPECT_LT(zoom->font().pointSizeF(), w->font().pointSizeF());
+  zoom->showPopup();
+  EXPECT_EQ(zoom->view()->font(), zoom->font());
+  zoom->hidePopup();
 
   auto* grab = find<QToolButton>("btnGrab");
   EXPECT_EQ(grab->toolTip(), QStringLiteral("Grab Color"));

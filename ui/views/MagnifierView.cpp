@@ -12,6 +12,7 @@
 #include "sampling/Magnifier.h"
 #include "ui/ImageView.h"
 #include "ui/WindowHelpers.h"
+#include "ui/ZoomList.h"
 
 MagnifierView::MagnifierView(GrabContext context, GrabSettings& settings)
     : ctx_(std::move(context)), settings_(settings) {}
@@ -24,7 +25,7 @@ void MagnifierView::build() {
   lblYPos_ = ctx_.make<QLabel>("lblYPos");
   for (QLabel* value : {lblXPos_, lblYPos_}) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  cbxZoom_ = ctx_.make<QComboBox>("cbxZoom");
+  cbxZoom_ = ctx_.make<ZoomList>("cbxZoom");
   for (int z = 1; z <= kZoomCount; ++z) cbxZoom_->addItem(QStringLiteral("Zoom x %1").arg(z));
   cbxZoom_->setCurrentIndex(3);
   settings_.zoom = ZoomFromIndex(3);
