@@ -21,7 +21,7 @@ const char* const kLayoutItems[3] = {"Small1", "Medium1", "Large1"};
 
 LayoutView::LayoutView(Context context) : ctx(std::move(context)) {}
 
-QWidget* LayoutView::part(const char* name) const {
+QWidget* LayoutView::control(const char* name) const {
   auto* widget = ctx.window.findChild<QWidget*>(QLatin1String(name));
   if (!widget) throw std::logic_error(std::string("the layouts need ") + name);
   return widget;
@@ -40,31 +40,32 @@ void LayoutView::build() {
   for (int tag = 0; tag < 3; ++tag) ctx.menus.bindMenu(kLayoutItems[tag], [this, tag] { Small1Click(tag); });
 }
 
-void LayoutView::findParts() {
-  parts.pnlRGB = part("pnlRGB");
-  parts.pnlHSV = part("pnlHSV");
-  parts.pnlButtons = part("pnlButtons");
-  parts.pnlMagnifier = part("pnlMagnifier");
-  parts.pnlMagnifierArea = part("pnlMagnifierArea");
-  parts.pnlCircle = part("pnlCircle");
-  parts.pnlColorCode = part("pnlColorCode");
-  parts.pnlPalette = part("pnlPalette");
-  parts.imgColorWheel = part("imgColorWheel");
+void LayoutView::findPlaced() {
+  placed.pnlRGB = control("pnlRGB");
+  placed.pnlHSV = control("pnlHSV");
+  placed.pnlButtons = control("pnlButtons");
+  placed.pnlMagnifier = control("pnlMagnifier");
+  placed.pnlMagnifierArea = control("pnlMagnifierArea");
+  placed.pnlCircle = control("pnlCircle");
+  placed.pnlColorCode = control("pnlColorCode");
+  placed.pnlPalette = control("pnlPalette");
+  placed.imgColorWheel = control("imgColorWheel");
   for (std::size_t i = 0; i < kSliderRowControls.size(); ++i)
-    parts.sliderRows[i] = part(kSliderRowControls[i]);
-  for (std::size_t i = 0; i < kRowMoveControls.size(); ++i) parts.movedRows[i] = part(kRowMoveControls[i]);
+    placed.sliderRows[i] = control(kSliderRowControls[i]);
+  for (std::size_t i = 0; i < kRowMoveControls.size(); ++i)
+    placed.movedRows[i] = control(kRowMoveControls[i]);
 }
 
 void LayoutView::formCreate(int storedLayout) {
-  findParts();
+  findPlaced();
   recordCreationSizes();
   applyStoredLayout(storedLayout);
 }
 
 void LayoutView::recordCreationSizes() {
   const QSize outer = outerSize();
-  creation = RecordCreation(outer.width(), outer.height(), RectOf(parts.pnlRGB), RectOf(parts.pnlMagnifier),
-                            RectOf(parts.pnlCircle), RectOf(parts.pnlMagnifierArea));
+  creation = RecordCreation(outer.width(), outer.height(), RectOf(placed.pnlRGB), RectOf(placed.pnlMagnifier),
+                            RectOf(placed.pnlCircle), RectOf(placed.pnlMagnifierArea));
   layout.myscalefactor = creation.scale;
   layout.oLayout = ctx.oLayout;
 }
@@ -82,7 +83,7 @@ void LayoutView::showLayoutChecks() {
 }
 
 void LayoutView::ChangeLayout(int mLayout) {
-  const Parts& p = parts;
+  const Placed& p = placed;
   LayoutState& st = layout;
   const QSize outer = outerSize();
   st.windowWidth = outer.width();

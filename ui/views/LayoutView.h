@@ -42,22 +42,22 @@ class LayoutView {
   void Small1Click(int tag);
 
  private:
-  QWidget* part(const char* name) const;  // a control of the window by design name
-  void findParts();
+  QWidget* control(const char* name) const;  // a control of the window by design name
+  void findPlaced();
   void recordCreationSizes();
   void applyStoredLayout(int stored);
   void showLayoutChecks();
 
   Context ctx;
   // The controls a layout places, found once by their design names.
-  struct Parts {
+  struct Placed {
     QWidget *pnlRGB = nullptr, *pnlHSV = nullptr, *pnlButtons = nullptr, *pnlMagnifier = nullptr;
     QWidget *pnlMagnifierArea = nullptr, *pnlCircle = nullptr, *pnlColorCode = nullptr;
     QWidget *pnlPalette = nullptr, *imgColorWheel = nullptr;
     std::array<QWidget*, kSliderRowControls.size()> sliderRows{};
     std::array<QWidget*, kRowMoveControls.size()> movedRows{};
   };
-  Parts parts;
+  Placed placed;
   LayoutCreation creation;  // sizes at creation, for the layouts
   LayoutState layout;       // check marks and scale factor between layout changes
 };

@@ -19,37 +19,37 @@ constexpr int kSettleMs = 500;
 // The window's parts that are background: panels, labels and gradient bars.
 // A press on a slider, box, button, the wheel or the magnifier picture stays
 // theirs.
-constexpr const char* kDragParts[] = {"pnlButtons",
-                                      "pnlRGB",
-                                      "pnlHSV",
-                                      "pnlPalette",
-                                      "pnlHTMLColor",
-                                      "pnlColorCode",
-                                      "pnlMagnifier",
-                                      "pnlButtonsBottom",
-                                      "pnlCircle",
-                                      "lblRed",
-                                      "lblGreen",
-                                      "lblBlue",
-                                      "lblAlpha",
-                                      "lblHue",
-                                      "lblSaturation",
-                                      "lblValue",
-                                      "lblPalette",
-                                      "lblPalettename",
-                                      "lblpalettechanged",
-                                      "lblHTMLColor",
-                                      "lblX",
-                                      "lblY",
-                                      "lblXPos",
-                                      "lblYPos",
-                                      "imgRed",
-                                      "imgGreen",
-                                      "imgBlue",
-                                      "imgBrightness",
-                                      "imgHue",
-                                      "imgSatur",
-                                      "imgValue"};
+constexpr const char* kDragSurfaces[] = {"pnlButtons",
+                                         "pnlRGB",
+                                         "pnlHSV",
+                                         "pnlPalette",
+                                         "pnlHTMLColor",
+                                         "pnlColorCode",
+                                         "pnlMagnifier",
+                                         "pnlButtonsBottom",
+                                         "pnlCircle",
+                                         "lblRed",
+                                         "lblGreen",
+                                         "lblBlue",
+                                         "lblAlpha",
+                                         "lblHue",
+                                         "lblSaturation",
+                                         "lblValue",
+                                         "lblPalette",
+                                         "lblPalettename",
+                                         "lblpalettechanged",
+                                         "lblHTMLColor",
+                                         "lblX",
+                                         "lblY",
+                                         "lblXPos",
+                                         "lblYPos",
+                                         "imgRed",
+                                         "imgGreen",
+                                         "imgBlue",
+                                         "imgBrightness",
+                                         "imgHue",
+                                         "imgSatur",
+                                         "imgValue"};
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void WindowBehaviour::build() {
   ctx.menus.bindMenu("AlwaysonTop1", [this] { AlwaysonTop1Click(); });
   QWidget* window = &ctx.window;
   ctx.routeInput(window, [this, window](QEvent* event) { return FormMouseDown(window, event); });
-  for (const char* name : kDragParts)
+  for (const char* name : kDragSurfaces)
     if (QWidget* part = window->findChild<QWidget*>(QLatin1String(name)))
       ctx.routeInput(part, [this, part](QEvent* event) { return FormMouseDown(part, event); });
   ctx.routeInput(window, [this](QEvent* event) {
