@@ -5,8 +5,10 @@
 // once on a bare X server and once under openbox (TINTWRIGHT_TEST_WM).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -291,6 +293,22 @@ TEST_F(X11Dialogs, ASubmenuOpeningEachWay) {
     EXPECT_TRUE(w->frameGeometry().intersects(crosshair->geometry()));
     EXPECT_TRUE(PaintedOnScreen(crosshair));
     closePopups();
+  }
+}
+
+// The open lists of the zoom list and the name list, both made at their
+// first opening: on screen, and the zoom list's in its smaller font.
+TEST_F(X11Dialogs, TheOpenListsOfTheZoomAndNameLists) {
+  for (const char* name : {"cbxZoom", "cbxColors"}) {
+    SCOPED_TRACE(name);
+    auto* list = find<QComboBox>(name);
+    list->showPopup();
+    QWidget* open = list->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([open] { return open->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(open));
+    EXPECT_TRUE(PaintedOnScreen(open));
+    EXPECT_EQ(list->view()->font(), list->font());
+    list->hidePopup();
   }
 }
 
