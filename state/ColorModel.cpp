@@ -213,21 +213,18 @@ void ColorModel::cancelTo(TColor colour, const TColorHistory& history) {
 }
 
 void ColorModel::undo() {
-  Change change = begin(ColorSource::Undo, ColorEntry::History);
-  const std::optional<TColor> previous = history_.undo(state_.colour);  // records the colour for redo
-  if (!previous) return;
-  change.history = true;
-  change.next.colour = *previous;
-  change.next.hsv = HsvOf(*previous);
-  commit(change);
+  stepTo(ColorSource::Undo, history_.undo(state_.colour));  // records the colour for redo
 }
 
 void ColorModel::redo() {
-  Change change = begin(ColorSource::Redo, ColorEntry::History);
-  const std::optional<TColor> next = history_.redo(state_.colour);  // records the colour for undo
-  if (!next) return;
+  stepTo(ColorSource::Redo, history_.redo(state_.colour));  // records the colour for undo
+}
+
+void ColorModel::stepTo(ColorSource source, std::optional<TColor> colour) {
+  if (!colour) return;
+  Change change = begin(source, ColorEntry::History);
   change.history = true;
-  change.next.colour = *next;
-  change.next.hsv = HsvOf(*next);
+  change.next.colour = *colour;
+  change.next.hsv = HsvOf(*colour);
   commit(change);
 }

@@ -164,6 +164,8 @@ class ColorModel {
   };
   Change begin(ColorSource source, ColorEntry entry);
   void commit(Change change);
+  // Undo or redo: the colour its list gave back, if any, becomes current.
+  void stepTo(ColorSource source, std::optional<TColor> colour);
 
   ColorState state_;
   TColorHistory history_;

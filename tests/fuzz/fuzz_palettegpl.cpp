@@ -1,25 +1,10 @@
-// Fuzz target for the GIMP palette reader: any bytes either give at most
-// sixteen entries with clean names or a short error text, and what was read
-// is written back and read again unchanged.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <string_view>
-
+// Fuzz target for the GIMP palette reader (tests/fuzz/ExchangeRoundTrip.h).
 #include "state/PaletteGpl.h"
+#include "tests/fuzz/ExchangeRoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const TPaletteImport read = ReadExchangePalette(PaletteFormat::Gpl, bytes);
-  if (!read.ok()) {
-    if (read.error.size() > 400 || !read.entries.empty()) std::abort();
-    return 0;
-  }
-  if (read.entries.empty() || read.entries.size() > kPaletteSlotCount || read.total < read.entries.size())
-    std::abort();
-  for (const TPaletteEntry& e : read.entries)
-    if (CleanPaletteName(e.name) != e.name || (e.color & ~0xFFFFFF) != 0) std::abort();
-  const TPaletteImport again = ReadGplPalette(FormatGplPalette("fuzz", read.entries));
-  if (!again.ok() || again.entries != read.entries) std::abort();
-  return 0;
+  return CheckExchangeRoundTrip(PaletteFormat::Gpl, data, size,
+                                [](const std::vector<TPaletteEntry>& entries) {
+                                  return ReadGplPalette(FormatGplPalette("fuzz", entries));
+                                });
 }
